@@ -3,10 +3,26 @@
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(tinyxml2 CONFIG REQUIRED)
+find_package(TBB CONFIG REQUIRED)
+find_package(nlohmann_json CONFIG REQUIRED)
+find_package(CURL REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
+
+# CGAL is header-only here; exact kernels without GMP keep the link small.
+# Its headers are included only by the few .cpp files that use it.
+set(CGAL_DISABLE_GMP ON CACHE BOOL "" FORCE)
+set(CGAL_DO_NOT_WARN_ABOUT_CMAKE_BUILD_TYPE TRUE)
+find_package(CGAL CONFIG REQUIRED)
 
 add_library(qx_dependencies INTERFACE)
 target_link_libraries(qx_dependencies INTERFACE
   tinyxml2::tinyxml2
   ZLIB::ZLIB
+  TBB::tbb
+  nlohmann_json::nlohmann_json
+  CURL::libcurl
+  PkgConfig::POLYCLIPPING
+  CGAL::CGAL
   Threads::Threads
   ${CMAKE_DL_LIBS})
