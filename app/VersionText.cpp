@@ -1,8 +1,10 @@
 #include "app/VersionText.h"
 
-std::string FormatVersion(int first, int second, int third, int fourth)
+#include "core/TextConversion.h"
+
+std::string FormatVersion(int majorPart, int minorPart, int patchPart, int buildPart)
 {
-    // Each part is one byte of a packed version; higher bits are dropped.
-    return std::to_string(first & 0xFF) + "." + std::to_string(second & 0xFF) + "." +
-           std::to_string(third & 0xFF) + "." + std::to_string(fourth & 0xFF);
+    const auto lowByte = [](int part) { return static_cast<unsigned>(part) & 0xFFu; };
+    return ToString(lowByte(majorPart)) + "." + ToString(lowByte(minorPart)) + "." +
+           ToString(lowByte(patchPart)) + "." + ToString(lowByte(buildPart));
 }

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-/// The dotted text of a four-part version: each part is taken to its lowest
-/// 8 bits and written in decimal (11, 8, 11, 0 give "11.8.11.0").
-std::string FormatVersion(int first, int second, int third, int fourth);
+/// The library's own run-time version, packed one byte per part, most
+/// significant first: 11.8.14.0.
+inline constexpr std::uint32_t kSdkRuntimeVersion = 0x0B080E00;
+
+/// The dotted text of a four-part version, most significant part first. Only
+/// the low 8 bits of each part count, so a packed version can be passed as
+/// (v >> 24, v >> 16, v >> 8, v) without masking: 11, 8, 14, 0 give
+/// "11.8.14.0", 256 gives "0", 267 gives "11".
+std::string FormatVersion(int majorPart, int minorPart, int patchPart, int buildPart);

@@ -8,6 +8,7 @@ find_package(nlohmann_json CONFIG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
+find_package(Boost 1.74 REQUIRED COMPONENTS locale)
 
 # CGAL is header-only here; exact kernels without GMP keep the link small.
 # Its headers are included only by the few .cpp files that use it.
@@ -24,5 +25,6 @@ target_link_libraries(qx_dependencies INTERFACE
   CURL::libcurl
   PkgConfig::POLYCLIPPING
   CGAL::CGAL
+  Boost::locale
   Threads::Threads
   ${CMAKE_DL_LIBS})

@@ -67,6 +67,12 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
     return joined;
 }
 
+std::string ToPreferredPath(std::string_view path) {
+    std::filesystem::path preferred(path);
+    preferred.make_preferred();
+    return preferred.string();
+}
+
 namespace {
 
 /// The executable's path as the kernel names it; empty on failure.

@@ -36,6 +36,11 @@ bool IsAbsolutePath(std::string_view path);
 /// as given, even when it starts with "/": sanitise names first.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
+/// The path with the platform's preferred separators, as a std::filesystem
+/// path makes it. "/" is already the preferred separator here, so the text
+/// comes back unchanged; a backslash is an ordinary file-name character and stays.
+std::string ToPreferredPath(std::string_view path);
+
 /// Fills the UTF-8 full path of a module. module is any address inside the
 /// loaded module (a function or object of it), or null for the running
 /// executable. Returns the path's length in bytes, or -1 on failure.

@@ -32,6 +32,14 @@ double Tri3d::GetMaxProjection(const Vec3d& direction) const {
     return best;
 }
 
+double Tri3d::GetArea() const {
+    return 0.5 * (second - first).Cross(third - first).Length();
+}
+
+Vec3d Tri3d::GetCentroid() const {
+    return (first + second + third) / 3.0;
+}
+
 bool Tri3d::IsEquivalentTo(const Tri3d& other, double tolerance) const {
     const double t = tolerance * tolerance;
     auto near = [t](const Vec3d& a, const Vec3d& b) { return (a - b).LengthSquared() <= t; };

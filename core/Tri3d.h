@@ -25,6 +25,10 @@ struct Tri3d {
     double GetMaxDistanceTo(const Vec3d& point) const;
     /// The largest dot product of a vertex with the direction (not normalised).
     double GetMaxProjection(const Vec3d& direction) const;
+    /// Half the length of (second - first) x (third - first).
+    double GetArea() const;
+    /// The mean of the three vertices.
+    Vec3d GetCentroid() const;
     /// True when other has the same vertices within tolerance (inclusive),
     /// possibly starting at another vertex but with the same winding.
     bool IsEquivalentTo(const Tri3d& other, double tolerance) const;

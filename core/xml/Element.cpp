@@ -79,6 +79,14 @@ Element::Element(std::string name, const std::vector<std::string>& values)
 {
 }
 
+std::unique_ptr<Element> Element::FromValueText(std::string name, std::string valueText, int kind)
+{
+    auto element = std::make_unique<Element>(std::move(name));
+    element->kind_ = kind;
+    element->value_ = std::move(valueText);
+    return element;
+}
+
 std::unique_ptr<Element> Element::Clone() const
 {
     return std::unique_ptr<Element>(CloneNode());

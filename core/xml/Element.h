@@ -39,6 +39,11 @@ public:
     Element(std::string name, const std::vector<double>& values);
     Element(std::string name, const std::vector<std::string>& values);
 
+    /// An element holding `valueText` exactly as given under the kind code
+    /// `kind`: for value forms the constructors above do not write, such as
+    /// lists of number lists.
+    static std::unique_ptr<Element> FromValueText(std::string name, std::string valueText, int kind);
+
     std::unique_ptr<Element> Clone() const;
     std::unique_ptr<Element> Clone(const std::string& newName) const;
 

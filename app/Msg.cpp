@@ -1,0 +1,7 @@
+#include "app/Msg.h"
+
+Msg::~Msg() = default;
+
+std::int32_t Msg::GetTypeId() const {
+    return 0;
+}

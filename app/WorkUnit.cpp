@@ -1,0 +1,7 @@
+#include "app/WorkUnit.h"
+
+namespace qxpl {
+
+WorkUnit::~WorkUnit() = default;
+
+}  // namespace qxpl
