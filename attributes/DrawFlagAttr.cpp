@@ -2,67 +2,42 @@
 
 #include "attributes/AttributeTypeIds.h"
 
-#include <array>
-#include <cstddef>
-
 namespace {
 
-enum Flag : std::size_t {
-    GoalLine,
-    Gate,
-    CEDirection,
-    PriorityFlow,
-    StartAngle,
-    ServerBegin,
-    ServerEnd,
-    Neighborhood,
-    SeekDestination,
-    SocialForces,
-    SurfaceProbe,
-    AvailableSpace,
-    ApproachMap,
-    ObstacleMap,
-    BallApproachMap,
-    BoxApproachMap,
-    CameraLine,
-    CameraKeyFrameNumbers,
-    CordonDirection,
-    CameraUpVectors,
-    FlagCount
-};
-
-// The ids are drawn in one initialiser so they are assigned together and in
-// the order above, whichever flag is asked for first and from whichever thread.
-const std::array<int, FlagCount>& Ids()
+// The ids come from the attribute key catalogue, like every declaration's, so
+// a flag's id here equals the id of the attribute declared with the same key.
+int IdOf(const char* key)
 {
-    static const std::array<int, FlagCount> S_ids = [] {
-        std::array<int, FlagCount> ids{};
-        for (int& id : ids)
-            id = NextAttributeTypeId();
-        return ids;
-    }();
-    return S_ids;
+    return AttributeTypeIdOfKey(key);
 }
 
 }  // namespace
 
-int DrawFlagAttr::DrawGoalLine() { return Ids()[GoalLine]; }
-int DrawFlagAttr::DrawGate() { return Ids()[Gate]; }
-int DrawFlagAttr::DrawCEDirection() { return Ids()[CEDirection]; }
-int DrawFlagAttr::DrawPriorityFlow() { return Ids()[PriorityFlow]; }
-int DrawFlagAttr::DrawStartAngle() { return Ids()[StartAngle]; }
-int DrawFlagAttr::DrawServerBegin() { return Ids()[ServerBegin]; }
-int DrawFlagAttr::DrawServerEnd() { return Ids()[ServerEnd]; }
-int DrawFlagAttr::DrawNeighborhood() { return Ids()[Neighborhood]; }
-int DrawFlagAttr::DrawSeekDestination() { return Ids()[SeekDestination]; }
-int DrawFlagAttr::DrawSocialForces() { return Ids()[SocialForces]; }
-int DrawFlagAttr::DrawSurfaceProbe() { return Ids()[SurfaceProbe]; }
-int DrawFlagAttr::DrawAvailableSpace() { return Ids()[AvailableSpace]; }
-int DrawFlagAttr::DrawApproachMap() { return Ids()[ApproachMap]; }
-int DrawFlagAttr::DrawObstacleMap() { return Ids()[ObstacleMap]; }
-int DrawFlagAttr::DrawBallApproachMap() { return Ids()[BallApproachMap]; }
-int DrawFlagAttr::DrawBoxApproachMap() { return Ids()[BoxApproachMap]; }
-int DrawFlagAttr::DrawCameraLine() { return Ids()[CameraLine]; }
-int DrawFlagAttr::DrawCameraKeyFrameNumbers() { return Ids()[CameraKeyFrameNumbers]; }
-int DrawFlagAttr::DrawCordonDirection() { return Ids()[CordonDirection]; }
-int DrawFlagAttr::DrawCameraUpVectors() { return Ids()[CameraUpVectors]; }
+int DrawFlagAttr::DrawGoalLine() { static const int S_id = IdOf("AttrDrawFlagGoalLine"); return S_id; }
+int DrawFlagAttr::DrawGate() { static const int S_id = IdOf("AttrDrawFlagGate"); return S_id; }
+int DrawFlagAttr::DrawCEDirection() { static const int S_id = IdOf("AttrDrawCEDirection"); return S_id; }
+int DrawFlagAttr::DrawPriorityFlow() { static const int S_id = IdOf("AttrDrawPriorityFlow"); return S_id; }
+int DrawFlagAttr::DrawStartAngle() { static const int S_id = IdOf("AttrDrawStartAngle"); return S_id; }
+int DrawFlagAttr::DrawServerBegin() { static const int S_id = IdOf("AttrDrawServerBegin"); return S_id; }
+int DrawFlagAttr::DrawServerEnd() { static const int S_id = IdOf("AttrDrawServerEnd"); return S_id; }
+int DrawFlagAttr::DrawNeighborhood() { static const int S_id = IdOf("AttrDrawFlagNeighborhood"); return S_id; }
+int DrawFlagAttr::DrawSeekDestination()
+{
+    static const int S_id = IdOf("AttrDrawFlagSeekDestination");
+    return S_id;
+}
+int DrawFlagAttr::DrawSocialForces() { static const int S_id = IdOf("AttrDrawFlagSocialForces"); return S_id; }
+int DrawFlagAttr::DrawSurfaceProbe() { static const int S_id = IdOf("AttrDrawFlagSurfaceProbe"); return S_id; }
+int DrawFlagAttr::DrawAvailableSpace() { static const int S_id = IdOf("AttrDrawFlagAvailableSpace"); return S_id; }
+int DrawFlagAttr::DrawApproachMap() { static const int S_id = IdOf("AttrDrawApproachMap"); return S_id; }
+int DrawFlagAttr::DrawObstacleMap() { static const int S_id = IdOf("AttrDrawObstacleMap"); return S_id; }
+int DrawFlagAttr::DrawBallApproachMap() { static const int S_id = IdOf("AttrDrawBallApproachMap"); return S_id; }
+int DrawFlagAttr::DrawBoxApproachMap() { static const int S_id = IdOf("AttrDrawBoxApproachMap"); return S_id; }
+int DrawFlagAttr::DrawCameraLine() { static const int S_id = IdOf("AttrDrawCameraLine"); return S_id; }
+int DrawFlagAttr::DrawCameraKeyFrameNumbers()
+{
+    static const int S_id = IdOf("AttrDrawCameraKeyFrameNumbers");
+    return S_id;
+}
+int DrawFlagAttr::DrawCordonDirection() { static const int S_id = IdOf("AttrDrawCordonDirection"); return S_id; }
+int DrawFlagAttr::DrawCameraUpVectors() { static const int S_id = IdOf("AttrDrawCameraUpVectors"); return S_id; }

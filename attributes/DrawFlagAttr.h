@@ -1,13 +1,15 @@
 #pragma once
 
 // Draw flags: the optional drawing layers of actors and agents. Each flag is an
-// attribute type whose id comes from the attribute type counter, so a flag's id
-// is a process-local number: compare ids within one run, never persist them.
+// attribute declaration whose id comes from the attribute key catalogue
+// (AttributeTypeIds.h), so a flag's id is a process-local number: compare ids
+// within one run, never persist them.
 
 /// Type ids of the draw-flag attributes.
 ///
-/// All flags receive their ids together, in a fixed order, the first time any
-/// of these functions is called (thread-safe); later calls return the same ids.
+/// Every attribute id, these included, is assigned together in catalogue order
+/// the first time any id is asked for (thread-safe); later calls return the
+/// same ids.
 class DrawFlagAttr {
 public:
     DrawFlagAttr() = delete;

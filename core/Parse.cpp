@@ -1,5 +1,6 @@
 #include "core/Parse.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -116,23 +117,83 @@ bool ParseBoolOrDefault(std::string_view text, bool defaultValue)
     return ParseOr(text, defaultValue);
 }
 
-std::size_t FindOpenBracket(std::string_view text, std::size_t start)
+namespace {
+
+// Positions inside quoted list items; empty when the text is scanned without
+// quote awareness (every list but lists of texts).
+using QuoteMask = std::vector<bool>;
+
+bool Quoted(const QuoteMask& mask, std::size_t p)
+{
+    return !mask.empty() && mask[p];
+}
+
+/// The quote that closes the quoted item opened at `open`; a doubled quote
+/// inside stands for one quote character. kNoPosition when it never closes.
+std::size_t FindClosingQuote(std::string_view text, std::size_t open)
+{
+    for (std::size_t p = open + 1; p < text.size(); ++p) {
+        if (text[p] != '"') {
+            continue;
+        }
+        if (p + 1 < text.size() && text[p + 1] == '"') {
+            ++p;
+            continue;
+        }
+        return p;
+    }
+    return kNoPosition;
+}
+
+// A quote opens a quoted item only where an item begins (after nothing but
+// blanks since the text's start, an opening bracket or a separator) and only
+// when it is closed: a quote anywhere else, or one that never closes, is an
+// ordinary character, so texts written before items were quoted read as before.
+QuoteMask MaskQuotedItems(std::string_view text, char separator)
+{
+    QuoteMask mask(text.size(), false);
+    bool itemStart = true;
+    for (std::size_t p = 0; p < text.size(); ++p) {
+        const char c = text[p];
+        if (itemStart && c == '"') {
+            const std::size_t close = FindClosingQuote(text, p);
+            if (close != kNoPosition) {
+                std::fill(mask.begin() + static_cast<std::ptrdiff_t>(p),
+                          mask.begin() + static_cast<std::ptrdiff_t>(close) + 1, true);
+                p = close;
+                itemStart = false;
+                continue;
+            }
+        }
+        if (c == separator || IsOpenBracket(c)) {
+            itemStart = true;
+        } else if (c != ' ') {
+            itemStart = false;
+        }
+    }
+    return mask;
+}
+
+std::size_t FindOpenBracketIn(std::string_view text, std::size_t start, const QuoteMask& mask)
 {
     for (std::size_t p = start; p < text.size(); ++p) {
-        if (IsOpenBracket(text[p])) {
+        if (IsOpenBracket(text[p]) && !Quoted(mask, p)) {
             return p;
         }
     }
     return kNoPosition;
 }
 
-std::size_t FindClosingBracket(std::string_view text, std::size_t open)
+std::size_t FindClosingBracketIn(std::string_view text, std::size_t open, const QuoteMask& mask)
 {
-    if (open >= text.size() || !IsOpenBracket(text[open])) {
+    if (open >= text.size() || !IsOpenBracket(text[open]) || Quoted(mask, open)) {
         return kNoPosition;
     }
     int depth = 1;
     for (std::size_t p = open + 1; p < text.size(); ++p) {
+        if (Quoted(mask, p)) {
+            continue;
+        }
         if (IsOpenBracket(text[p])) {
             ++depth;
         } else if (IsCloseBracket(text[p]) && --depth == 0) {
@@ -142,12 +203,15 @@ std::size_t FindClosingBracket(std::string_view text, std::size_t open)
     return kNoPosition;
 }
 
-std::size_t FindSeparatorOutsideBrackets(std::string_view text, char separator, std::size_t start)
+std::size_t FindSeparatorIn(std::string_view text, char separator, std::size_t start, const QuoteMask& mask)
 {
     // Depth may go negative after an unmatched closing bracket; separators are
     // then ignored until the depth is back at zero.
     long depth = 0;
     for (std::size_t p = start; p < text.size(); ++p) {
+        if (Quoted(mask, p)) {
+            continue;
+        }
         const char c = text[p];
         if (c == separator && depth == 0) {
             return p;
@@ -161,7 +225,7 @@ std::size_t FindSeparatorOutsideBrackets(std::string_view text, char separator, 
     return kNoPosition;
 }
 
-std::vector<std::string_view> SplitListItems(std::string_view text, char separator)
+std::vector<std::string_view> SplitItems(std::string_view text, char separator, const QuoteMask& mask)
 {
     std::vector<std::string_view> items;
     if (text.empty()) {
@@ -169,11 +233,11 @@ std::vector<std::string_view> SplitListItems(std::string_view text, char separat
     }
     std::size_t start = 0;
     std::size_t end = text.size();
-    const std::size_t open = FindOpenBracket(text, 0);
-    const std::size_t close = FindClosingBracket(text, open);
+    const std::size_t open = FindOpenBracketIn(text, 0, mask);
+    const std::size_t close = FindClosingBracketIn(text, open, mask);
     if (open != kNoPosition && close != kNoPosition) {
         std::size_t lastClose = text.size();
-        while (lastClose > 0 && !IsCloseBracket(text[lastClose - 1])) {
+        while (lastClose > 0 && (!IsCloseBracket(text[lastClose - 1]) || Quoted(mask, lastClose - 1))) {
             --lastClose;
         }
         if (lastClose - 1 == close) {
@@ -185,7 +249,7 @@ std::vector<std::string_view> SplitListItems(std::string_view text, char separat
         return items;
     }
     while (true) {
-        std::size_t cut = FindSeparatorOutsideBrackets(text, separator, start);
+        std::size_t cut = FindSeparatorIn(text, separator, start, mask);
         if (cut == kNoPosition || cut > end) {
             cut = end;
         }
@@ -196,6 +260,79 @@ std::vector<std::string_view> SplitListItems(std::string_view text, char separat
         start = cut + 1;
     }
     return items;
+}
+
+/// A quoted item without its quotes and with doubled quotes made single; any
+/// other item trimmed of blanks (`defaultItem` when blank).
+std::string ReadStringItem(std::string_view item, const std::string& defaultItem)
+{
+    std::string_view trimmed;
+    if (TrimToNonBlank(item, trimmed) && trimmed.front() == '"' &&
+        FindClosingQuote(trimmed, 0) == trimmed.size() - 1) {
+        std::string text;
+        for (std::size_t p = 1; p + 1 < trimmed.size(); ++p) {
+            text.push_back(trimmed[p]);
+            if (trimmed[p] == '"') {
+                ++p;  // the second quote of a doubled pair
+            }
+        }
+        return text;
+    }
+    return TrimmedTextOr(item, defaultItem);
+}
+
+/// Whether an item would not read back as itself unquoted.
+bool NeedsQuotes(const std::string& item, char separator)
+{
+    if (item.empty() || item.front() == '"' || item.front() == ' ' || item.back() == ' ') {
+        return true;
+    }
+    for (const char c : item) {
+        if (c == separator || IsOpenBracket(c) || IsCloseBracket(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string QuoteItem(const std::string& item)
+{
+    std::string text = "\"";
+    for (const char c : item) {
+        text.push_back(c);
+        if (c == '"') {
+            text.push_back('"');
+        }
+    }
+    text.push_back('"');
+    return text;
+}
+
+}  // namespace
+
+std::size_t FindOpenBracket(std::string_view text, std::size_t start)
+{
+    return FindOpenBracketIn(text, start, QuoteMask());
+}
+
+std::size_t FindClosingBracket(std::string_view text, std::size_t open)
+{
+    return FindClosingBracketIn(text, open, QuoteMask());
+}
+
+std::size_t FindSeparatorOutsideBrackets(std::string_view text, char separator, std::size_t start)
+{
+    return FindSeparatorIn(text, separator, start, QuoteMask());
+}
+
+std::vector<std::string_view> SplitListItems(std::string_view text, char separator)
+{
+    return SplitItems(text, separator, QuoteMask());
+}
+
+std::vector<std::string_view> SplitQuotedListItems(std::string_view text, char separator)
+{
+    return SplitItems(text, separator, MaskQuotedItems(text, separator));
 }
 
 void ParseIntList(std::string_view text, char separator, int defaultItem, std::vector<int>& list)
@@ -218,7 +355,9 @@ void ParseDoubleList(std::string_view text, char separator, double defaultItem,
 void ParseStringList(std::string_view text, char separator, const std::string& defaultItem,
                      std::vector<std::string>& list)
 {
-    ParseList(text, separator, defaultItem, list, TrimmedTextOr);
+    for (std::string_view item : SplitQuotedListItems(text, separator)) {
+        list.push_back(ReadStringItem(item, defaultItem));
+    }
 }
 
 namespace {
@@ -249,7 +388,16 @@ std::string FormatList(const std::vector<T>& list, char separator, int precision
 
 std::string FormatStringList(const std::vector<std::string>& list)
 {
-    return FormatList(list, ',', 0);
+    constexpr char kSeparator = ',';
+    std::string text = "[";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) {
+            text.push_back(kSeparator);
+        }
+        text += NeedsQuotes(list[i], kSeparator) ? QuoteItem(list[i]) : list[i];
+    }
+    text.push_back(']');
+    return text;
 }
 
 std::string FormatIntList(const std::vector<int>& list, char separator, int precision)

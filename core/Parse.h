@@ -95,6 +95,11 @@ std::size_t FindSeparatorOutsideBrackets(std::string_view text, char separator, 
 /// does. "[]" has no items; "1,2," ends with an empty item.
 std::vector<std::string_view> SplitListItems(std::string_view text, char separator);
 
+/// SplitListItems for lists of texts: an item that begins with a double quote
+/// (after blanks) and has a closing one is one item whatever it holds, with its
+/// quotes kept ("" inside stands for one quote). Other quotes are ordinary.
+std::vector<std::string_view> SplitQuotedListItems(std::string_view text, char separator);
+
 /// Reads every item of a list text with `readItem(itemText, defaultItem)` and
 /// appends the results to `list`, which is not cleared first.
 template <typename T, typename ReadItem>
@@ -111,12 +116,15 @@ void ParseFloatList(std::string_view text, char separator, float defaultItem,
                     std::vector<float>& list);
 void ParseDoubleList(std::string_view text, char separator, double defaultItem,
                      std::vector<double>& list);
-/// Items are trimmed of blanks; a blank item becomes `defaultItem`.
+/// Items are trimmed of blanks; a blank item becomes `defaultItem`. A quoted
+/// item (see SplitQuotedListItems) reads as the text between its quotes, exactly.
 void ParseStringList(std::string_view text, char separator, const std::string& defaultItem,
                      std::vector<std::string>& list);
 
-/// "[a,b,c]" with separator ","; items are written as they are, without
-/// quotes or escapes, so an item holding "," reads back as several.
+/// "[a,b,c]" with separator ",". An item that would not read back as itself
+/// (empty, holding "," or a bracket, starting with a quote, or with blanks at
+/// an end) is written in double quotes with inner quotes doubled: ["a,b",c].
+/// Other items are written as they are, as lists always were.
 std::string FormatStringList(const std::vector<std::string>& list);
 
 /// "[1,2,3]" with the given separator; "[]" for an empty list.

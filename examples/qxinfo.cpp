@@ -1,9 +1,77 @@
-// Prints what this build of the Quorvix SDK holds. It is the main program of the
-// SDK as far as it exists today and grows with it.
+// The SDK's main program as far as the SDK exists today: it meshes a small
+// floor with a hole, stores the mesh in a versioned project document, reads it
+// back through the geometry factory and reports what it found. It grows with
+// the SDK towards opening, simulating and analysing whole projects.
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
-int main()
+#include "app/VersionText.h"
+#include "core/Exception.h"
+#include "core/Tri3d.h"
+#include "core/xml/Document.h"
+#include "core/xml/Group.h"
+#include "geometry/Geometry.h"
+#include "geometry/MeshGeometry.h"
+#include "geometry/TriangleMesher.h"
+
+namespace {
+
+// A 20 m x 10 m floor with a 4 m x 2 m shaft, in the horizontal plane (Y up).
+std::vector<Tri3d> MeshFloor()
 {
-    std::printf("Quorvix SDK 11.8\n");
+    const std::vector<Vec2d> points = {{0, 0}, {20, 0}, {20, 10}, {0, 10},
+                                       {8, 4}, {8, 6},  {12, 6},  {12, 4}};
+    const std::vector<Tri2d> triangles = TriangleMesher::TriangulatePolygon(points, {0, 1, 2, 3}, {{4, 5, 6, 7}});
+    std::vector<Tri3d> floor;
+    for (const Tri2d& t : triangles) {
+        floor.emplace_back(Vec3d(t.a.x, 0.0, t.a.y), Vec3d(t.b.x, 0.0, t.b.y), Vec3d(t.c.x, 0.0, t.c.y));
+    }
+    return floor;
+}
+
+int Run(const std::string& path)
+{
+    const std::string version = FormatVersion(11, 8, 0, 0);
+    std::printf("Quorvix SDK %s\n", version.c_str());
+
+    const geometry::MeshGeometry floor(MeshFloor(), geometry::MeshGeometry::S_DefaultWeldTolerance);
+    std::printf("floor mesh: %d vertices, %d faces, %.2f m2\n", floor.GetVertexCount(), floor.GetFaceCount(),
+                floor.GetTotalArea());
+
+    xml::Document document;
+    document.SetFormatVersion(version);
+    document.SetContentVersion(version);
+    xml::Group* root = document.CreateRoot("Project");
+    floor.WriteXml(root->AddGroup("FloorGeometry"));
+    document.SaveToFile(path, true);
+
+    xml::Document reread;
+    reread.LoadFromFile(path, true);
+    const xml::Group* group = reread.GetRoot()->GetGroup("FloorGeometry", true);
+    const std::unique_ptr<geometry::Geometry> loaded(geometry::Geometry::S_CreateFromXml(group));
+    const auto* mesh = dynamic_cast<const geometry::MeshGeometry*>(loaded.get());
+    if (mesh == nullptr) {
+        std::fprintf(stderr, "The stored floor could not be read back.\n");
+        return 1;
+    }
+    std::printf("read back from %s: %d faces, %.2f m2, content version %s\n", path.c_str(), mesh->GetFaceCount(),
+                mesh->GetTotalArea(), reread.GetContentVersion().c_str());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string path =
+        argc > 1 ? argv[1] : (std::filesystem::temp_directory_path() / "qxinfo-floor.xml").string();
+    try {
+        return Run(path);
+    } catch (const zr::Exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
 }

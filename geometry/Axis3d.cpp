@@ -2,12 +2,49 @@
 
 #include <cmath>
 
+#include "core/Plane3d.h"
 #include "core/Tri3d.h"
 #include "geometry/LineSeg3d.h"
+
+namespace {
+
+constexpr double kTiny = 1e-6;
+
+bool IsTiny(double value) { return value >= -kTiny && value <= kTiny; }
+
+}  // namespace
+
+Axis3d::Axis3d(const Vec3d& dir, const Vec3d& org) : direction(dir.Normalized()), origin(org) {}
 
 Vec3d Axis3d::ProjectPoint(const Vec3d& point) const
 {
     return origin + direction * (point - origin).Dot(direction);
+}
+
+Vec3d Axis3d::GetClosestPointToAxis(const Axis3d& other) const
+{
+    const double t = direction.Dot(other.direction);
+    const double u = t * t - 1.0;
+    // A zero direction on either side gives t = 0, u = -1 and s = 0: the
+    // origin, without a division by zero.
+    if (IsTiny(u)) {
+        return origin;
+    }
+    const Vec3d between = other.origin - origin;
+    const double s = (between.Dot(other.direction) * t - between.Dot(direction)) / u;
+    return origin + direction * s;
+}
+
+bool Axis3d::IntersectPlane(const Plane3d& plane, Vec3d* point) const
+{
+    const double b = plane.GetNormal().Dot(direction);
+    if (IsTiny(b)) {
+        return false;
+    }
+    if (point) {
+        *point = origin - direction * (plane.GetSignedDistance(origin) / b);
+    }
+    return true;
 }
 
 bool Axis3d::IntersectSphere(const Vec3d& centre, double radius, Vec3d* entry, Vec3d* exit) const

@@ -2,21 +2,33 @@
 
 #include "core/Vec3d.h"
 
+class Plane3d;
 struct Tri3d;
 struct LineSeg3d;
 
 /// A directed line: a unit direction and a point on the line (the origin).
-/// Operations treat the whole line, behind the origin too. The direction is
-/// taken as given; callers pass unit vectors.
+/// Operations treat the whole line, behind the origin too, and assume the
+/// direction has length 1; a zero direction stays zero and meets nothing.
 struct Axis3d {
     Vec3d direction;
     Vec3d origin;
 
+    /// Zero direction at the origin.
     constexpr Axis3d() = default;
-    constexpr Axis3d(const Vec3d& dir, const Vec3d& org) : direction(dir), origin(org) {}
+    /// Makes the direction unit (a zero direction stays zero).
+    Axis3d(const Vec3d& dir, const Vec3d& org);
 
     /// The foot of the point on the line.
     Vec3d ProjectPoint(const Vec3d& point) const;
+
+    /// The point of this line closest to the other line; `origin` when the
+    /// lines are parallel.
+    Vec3d GetClosestPointToAxis(const Axis3d& other) const;
+
+    /// Where the line meets the plane. False, writing nothing, when the line
+    /// is parallel to the plane (|normal . direction| <= 1e-6), even when it
+    /// lies in it. `point` may be null.
+    bool IntersectPlane(const Plane3d& plane, Vec3d* point = nullptr) const;
 
     /// Where the line enters and leaves the sphere (entry first along the
     /// direction). False, writing nothing, when the line passes outside.

@@ -1,7 +1,9 @@
 #include "geometry/BuiltInGeometryKinds.h"
 
 #include "geometry/CuboidGeometry.h"
+#include "geometry/DrawingGeometry.h"
 #include "geometry/MeshGeometry.h"
+#include "geometry/PipeGeometry.h"
 
 namespace geometry {
 
@@ -10,6 +12,8 @@ std::vector<std::pair<std::string_view, Geometry::CreateFunction>> BuiltInGeomet
     return {
         {MeshGeometry::S_GetTypeName(), []() -> Geometry* { return new MeshGeometry(); }},
         {"CuboidGeometry", []() -> Geometry* { return new CuboidGeometry(); }},
+        {DrawingGeometry::S_GetTypeName(), []() -> Geometry* { return new DrawingGeometry(); }},
+        {PipeGeometry::S_GetTypeName(), []() -> Geometry* { return new PipeGeometry(); }},
     };
 }
 

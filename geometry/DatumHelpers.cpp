@@ -14,11 +14,11 @@ Vec3d UnitOrthogonal(const Vec3d& v)
     const double az = std::fabs(v.z);
     Vec3d perpendicular;
     if (ax <= ay && ax <= az) {
-        perpendicular = v.Cross(Vec3d(1.0, 0.0, 0.0));
+        perpendicular = Vec3d(1.0, 0.0, 0.0).Cross(v);
     } else if (ay <= az) {
-        perpendicular = v.Cross(Vec3d(0.0, 1.0, 0.0));
+        perpendicular = Vec3d(0.0, 1.0, 0.0).Cross(v);
     } else {
-        perpendicular = v.Cross(Vec3d(0.0, 0.0, 1.0));
+        perpendicular = Vec3d(0.0, 0.0, 1.0).Cross(v);
     }
     perpendicular.Normalize();
     return perpendicular;

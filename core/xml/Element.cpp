@@ -51,8 +51,9 @@ Element::Element(std::string name, const char* value)
 {
 }
 
-Element::Element(std::string name, const std::string& value)
-    : Node(std::move(name)), kind_(S_KindText), value_(ToStringWithPrecision(value, kValuePrecision))
+// Texts are stored byte for byte: the number formatting's negative-zero rule
+// would turn a name such as "-" or "-0" into another text.
+Element::Element(std::string name, const std::string& value) : Node(std::move(name)), kind_(S_KindText), value_(value)
 {
 }
 

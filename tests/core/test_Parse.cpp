@@ -200,12 +200,12 @@ TEST(FormatList, WritesBracketedItems)
     EXPECT_EQ(FormatIntList({1, -2, 3}, ':', 6), "[1:-2:3]");
     EXPECT_EQ(FormatStringList({}), "[]");
 
-    // Items are not escaped, so an item holding the separator splits on reading.
+    // An item holding the separator is quoted, so it reads back as one item.
     const std::string text = FormatStringList({"a,b", "c"});
-    EXPECT_EQ(text, "[a,b,c]");
+    EXPECT_EQ(text, "[\"a,b\",c]");
     std::vector<std::string> back;
     ParseStringList(text, ',', "", back);
-    EXPECT_EQ(back.size(), 3u);
+    EXPECT_EQ(back, (std::vector<std::string>{"a,b", "c"}));
 }
 
 TEST(FormatList, RoundTripsThroughTheReaders)

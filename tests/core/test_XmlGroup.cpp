@@ -86,7 +86,8 @@ TEST(XmlElement, ConstructorsStoreValueTextAndKindCode)
         // texts, including a literal that must not turn into a bool
         {"literal", xml::Element("E", "abc"), "abc", 3},
         {"string", xml::Element("E", std::string(" a b ")), " a b ", 3},
-        {"negative zero text", xml::Element("E", std::string("-00.0")), "00.0", 3},
+        {"texts are kept byte for byte", xml::Element("E", std::string("-00.0")), "-00.0", 3},
+        {"a lone minus text is kept", xml::Element("E", std::string("-")), "-", 3},
         // lists
         {"empty int list", xml::Element("E", std::vector<int>{}), "[]", 1},
         {"int list", xml::Element("E", std::vector<int>{1, -2, 3}), "[1,-2,3]", 1},

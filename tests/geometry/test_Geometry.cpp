@@ -366,12 +366,13 @@ TEST_F(GeometryFactory, AcceptsBlanksAroundTheTypeNameButNotAGroupInItsPlace)
     EXPECT_EQ(Geometry::S_CreateFromXml(&nested), nullptr);
 }
 
-// This file never names the mesh or cuboid classes, so the factory must know
+// This file never names these kinds' classes, so the factory must know
 // them without any of their code being referenced from here.
 TEST(GeometryFactoryRegistration, BuiltInKindsAreKnownWithoutBeingReferenced)
 {
-    EXPECT_NE(geometry::Geometry::S_GetRegisteredType("MeshGeometry"), nullptr);
-    EXPECT_NE(geometry::Geometry::S_GetRegisteredType("CuboidGeometry"), nullptr);
+    for (const char* name : {"MeshGeometry", "CuboidGeometry", "DrawingGeometry", "PipeGeometry"}) {
+        EXPECT_NE(geometry::Geometry::S_GetRegisteredType(name), nullptr) << name;
+    }
 }
 
 TEST(GeometryFactoryRegistration, OnlyTheFactorysTypeNamesCanBeRegistered)

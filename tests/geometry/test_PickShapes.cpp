@@ -27,8 +27,8 @@ TEST(PickShapes, UnitOrthogonalCrossesWithTheSmallestAxis)
 {
     EXPECT_EQ(opensolid::UnitOrthogonal({0, 0, 0}), Vec3d());
     EXPECT_EQ(opensolid::UnitOrthogonal({1e-13, 0, 0}), Vec3d());  // |v|^2 below 1e-24
-    ExpectNear(opensolid::UnitOrthogonal({0, 0, 5}), {0, 1, 0});   // v x (1, 0, 0)
-    ExpectNear(opensolid::UnitOrthogonal({3, -1, 2}), Vec3d(-2, 0, 3) / std::sqrt(13.0));  // v x (0, 1, 0)
+    ExpectNear(opensolid::UnitOrthogonal({0, 0, 5}), {0, -1, 0});  // (1, 0, 0) x v
+    ExpectNear(opensolid::UnitOrthogonal({3, -1, 2}), Vec3d(2, 0, -3) / std::sqrt(13.0));  // (0, 1, 0) x v
     for (const Vec3d v : {Vec3d(1, 2, 3), Vec3d(-4, 0.1, 0.2), Vec3d(0, 0, -1)}) {
         const Vec3d u = opensolid::UnitOrthogonal(v);
         EXPECT_NEAR(u.Length(), 1.0, 1e-12);

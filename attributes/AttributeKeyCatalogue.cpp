@@ -1,0 +1,58 @@
+#include "attributes/AttributeKeyCatalogue.h"
+
+// Keys are part of the project file format: spell them exactly, irregular
+// spellings included.
+
+const std::vector<std::string_view>& AttributeKeyCatalogue::ModelKeys()
+{
+    static const std::vector<std::string_view> S_keys = {
+        // SimObjectAttr
+        "AttrEnabled",
+        "AttrVisible",
+        "AttrObjectColor",
+        // DrawFlagAttr
+        "AttrDrawFlagGoalLine",
+        "AttrDrawFlagGate",
+        "AttrDrawCEDirection",
+        "AttrDrawPriorityFlow",
+        "AttrDrawStartAngle",
+        "AttrDrawServerBegin",
+        "AttrDrawServerEnd",
+        "AttrDrawFlagNeighborhood",
+        "AttrDrawFlagSeekDestination",
+        "AttrDrawFlagSocialForces",
+        "AttrDrawFlagSurfaceProbe",
+        "AttrDrawFlagAvailableSpace",
+        "AttrDrawApproachMap",
+        "AttrDrawObstacleMap",
+        "AttrDrawBallApproachMap",
+        "AttrDrawBoxApproachMap",
+        "AttrDrawCameraLine",
+        "AttrDrawCameraKeyFrameNumbers",
+        "AttrDrawCordonDirection",
+        "AttrDrawCameraUpVectors",
+        "AttrMapSource",
+    };
+    return S_keys;
+}
+
+const std::vector<std::string_view>& AttributeKeyCatalogue::AnalysisKeys()
+{
+    static const std::vector<std::string_view> S_keys = {
+        // query::MapQueryAttr
+        "AttrQueryMapHistogramTitle",
+        "AttrQueryMapHistogramXAxisLabel",
+        "AttrQueryMapHistogramYAxisLabel",
+        "AttrQueryMapResolution",
+        "AttrQueryMapPathOpacity",
+        "AttrQueryMapSurfaceActors",
+        "AttrQueryMapWalkableSurfaceActors",
+        "AttrQueryMapEvalCount",
+        "AttrQueryMapPathDecayTime",
+        "AttrQueryMapIsShowHistogramMetadata",
+        "AttrQueryMapHistogramColorFunction",
+        "AttrQueryMapHistogramBinStyle",
+        "AttrQueryMapHistogramUnits",
+    };
+    return S_keys;
+}

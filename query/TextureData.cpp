@@ -1,0 +1,3 @@
+#include "query/TextureData.h"
+
+TextureData::~TextureData() = default;
