@@ -122,7 +122,8 @@ public:
     /// starting it with the UTF-8 byte order mark. Returns the stream's id (2,
     /// 3, ... in order of success), or -1 when the file cannot be opened, in
     /// which case the log is unchanged. Text already pending reaches the new
-    /// file too at the next flush.
+    /// file too at the next flush. Takes the lock itself: calling it while
+    /// holding the lock deadlocks, since the lock is not recursive.
     int AddFileStream(const std::string& utf8Path, int level, bool writeByteOrderMark);
 
     /// Flushes the calling thread's entry, then closes and deletes every

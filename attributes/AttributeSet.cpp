@@ -227,9 +227,7 @@ bool AttributeSet::ReadXml(const xml::Group* group, IssueSet& issues)
         const std::string& name = child->GetName();
         Attribute* attribute = FindAttributeByKey(name);
         if (!attribute) {
-            auto issue = std::make_shared<AttributeIssue>(AttributeIssue::S_UnknownProperty);
-            issue->SetData("AttributeXmlName", name);
-            issues.AddIssue(std::move(issue));
+            issues.AddIssue(MakeUnknownPropertyIssue(name));
             continue;
         }
         if (attribute->HasAnyFlag(Attribute::NotSaved)) {
@@ -239,9 +237,7 @@ bool AttributeSet::ReadXml(const xml::Group* group, IssueSet& issues)
             continue;
         }
         if (!attribute->ReadXml(child)) {
-            auto issue = std::make_shared<AttributeIssue>(AttributeIssue::S_UnreadableData, attribute);
-            issue->SetData("AttributeXmlName", name);
-            issues.AddIssue(std::move(issue));
+            issues.AddIssue(MakeUnreadableDataIssue(attribute, name));
         }
     }
     return true;
@@ -274,8 +270,7 @@ bool AttributeSet::Validate(IssueSet& issues) const
         if (attribute->HasAnyFlag(Attribute::NotValidated) || attribute->IsValueValid())
             continue;
         const bool missing = !attribute->HasAnyFlag(Attribute::EmptyAllowed) && attribute->GetData().IsEmpty();
-        issues.AddIssue(std::make_shared<AttributeIssue>(
-            missing ? AttributeIssue::S_MissingValue : AttributeIssue::S_InvalidValue, attribute.get()));
+        issues.AddIssue(missing ? MakeMissingValueIssue(attribute.get()) : MakeInvalidValueIssue(attribute.get()));
         ok = false;
     }
     return ok;

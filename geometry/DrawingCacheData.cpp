@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "geometry/DrawingShape.h"
+#include "geometry/SphereGrowth.h"
 
 namespace geometry {
 
@@ -18,21 +19,6 @@ constexpr double kOutlinePadding = 2.0;
 
 // Segment ends and crossings closer than this become one node.
 constexpr double kNodeMergeDistance = 0.01;
-
-void GrowSphere(BoundingSphere3d& sphere, const Vec3d& p)
-{
-    if (sphere.radius < 0.0) {
-        sphere.centre = p;
-        sphere.radius = 0.0;
-        return;
-    }
-    const Vec3d offset = p - sphere.centre;
-    const double d = offset.Length();
-    if (d <= sphere.radius) return;
-    const double e = (d - sphere.radius) * 0.5;
-    sphere.centre = sphere.centre + offset * (e / d);
-    sphere.radius += e;
-}
 
 }  // namespace
 

@@ -15,42 +15,6 @@ SplineImpl<V>::SplineImpl(std::vector<V> controlPoints_, std::int32_t degree_, s
 {
 }
 
-// `points` is left to its default initialiser in every constructor so that
-// it names this object's list, never the source's.
-template <class V>
-SplineImpl<V>::SplineImpl(const SplineImpl& other)
-    : controlPoints(other.controlPoints), degree(other.degree), weights(other.weights),
-      basis(other.basis)
-{
-}
-
-template <class V>
-SplineImpl<V>::SplineImpl(SplineImpl&& other) noexcept
-    : controlPoints(std::move(other.controlPoints)), degree(other.degree),
-      weights(std::move(other.weights)), basis(std::move(other.basis))
-{
-}
-
-template <class V>
-SplineImpl<V>& SplineImpl<V>::operator=(const SplineImpl& other)
-{
-    controlPoints = other.controlPoints;
-    degree = other.degree;
-    weights = other.weights;
-    basis = other.basis;
-    return *this;
-}
-
-template <class V>
-SplineImpl<V>& SplineImpl<V>::operator=(SplineImpl&& other) noexcept
-{
-    controlPoints = std::move(other.controlPoints);
-    degree = other.degree;
-    weights = std::move(other.weights);
-    basis = std::move(other.basis);
-    return *this;
-}
-
 template <class V>
 bool SplineImpl<V>::IsValid() const
 {

@@ -28,19 +28,10 @@ struct SplineImpl {
     std::vector<double> weights;
     BSplineBasis basis;
 
-    /// The control points under their older name, kept for callers written
-    /// against it. Always refers to this object's own `controlPoints`.
-    std::vector<V>& points = controlPoints;
-
     SplineImpl() = default;
     /// Takes the lists over (pass them moved to avoid copies).
     SplineImpl(std::vector<V> controlPoints_, std::int32_t degree_, std::vector<double> weights_,
                std::vector<double> knots_);
-    SplineImpl(const SplineImpl& other);
-    SplineImpl(SplineImpl&& other) noexcept;
-    SplineImpl& operator=(const SplineImpl& other);
-    SplineImpl& operator=(SplineImpl&& other) noexcept;
-    ~SplineImpl() = default;
 
     /// True when the basis is valid (n > 0, knots never decrease), the degree
     /// is not negative and there are exactly n weights and n control points.

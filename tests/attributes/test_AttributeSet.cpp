@@ -199,14 +199,16 @@ TEST(AttributeSet, ReadingReportsUnknownAndUnreadableChildrenAndGoesOn)
     std::sort(codes.begin(), codes.end());
     ASSERT_EQ(codes, (std::vector<int>{6007, 6008}));
     for (const auto& issue : issues.GetIssues()) {
+        const CompiledIssue record = issue->Compile(nullptr);
         if (issue->GetCode() == 6007) {
-            EXPECT_EQ(issue->GetData("AttributeXmlName"), "AttrServerTotalCapacity");
-            EXPECT_EQ(issue->GetMessage(), "Unable to read data for unknown property 'AttrServerTotalCapacity'");
+            EXPECT_EQ(issue->GetData("AttributeXmlName").GetString(), "AttrServerTotalCapacity");
+            EXPECT_EQ(record.summary, "Unable to read data for unknown property 'AttrServerTotalCapacity'");
         } else {
-            EXPECT_EQ(issue->GetData("AttributeXmlName"), "AttrQueryMapResolution");
-            EXPECT_EQ(issue->GetData("AttributeName"), "AttrQueryMapResolution");
-            EXPECT_EQ(issue->GetData("AttributeDisplayName"), "Text Height [m]");
-            EXPECT_EQ(issue->GetMessage(), "Unable to read data");
+            EXPECT_EQ(issue->GetData("AttributeXmlName").GetString(), "AttrQueryMapResolution");
+            EXPECT_EQ(issue->GetData("AttributeName").GetString(), "AttrQueryMapResolution");
+            EXPECT_EQ(issue->GetData("AttributeDisplayName").GetString(), "Text Height [m]");
+            // No object context here, so the kind text in front is empty.
+            EXPECT_EQ(record.summary, " property Text Height [m]: Unable to read data");
         }
     }
 }
@@ -276,7 +278,7 @@ TEST(AttributeSet, ValidateReportsMissingAndInvalidValues)
         EXPECT_EQ(set.Validate(issues), c.codes.empty()) << c.flags;
         EXPECT_EQ(Codes(issues), c.codes) << c.flags;
         if (!c.codes.empty()) {
-            EXPECT_EQ(issues.GetIssues()[0]->GetData("AttributeName"), "AttrQueryMapHistogramTitle");
+            EXPECT_EQ(issues.GetIssues()[0]->GetData("AttributeName").GetString(), "AttrQueryMapHistogramTitle");
         }
     }
 }

@@ -443,7 +443,7 @@ TEST(GeometryDefaults, RootAndTransformableAnswersAreNeutral)
     EXPECT_GT(root.GetComponentDrawingShape(vertex).GetBoundingBox().min.x,
               root.GetComponentDrawingShape(vertex).GetBoundingBox().max.x);
     EXPECT_EQ(root.GetComponentEdge(vertex).end, Vec3d());
-    EXPECT_TRUE(root.GetComponentCurveSegment(vertex).points.empty());
+    EXPECT_TRUE(root.GetComponentCurveSegment(vertex).controlPoints.empty());
     EXPECT_EQ(root.GetComponentFace(vertex), Tri3d());
     EXPECT_EQ(root.GetComponentQuad(vertex).corners[3], Vec3d());
     EXPECT_EQ(root.GetComponentRegionMesh(vertex), nullptr);

@@ -211,25 +211,14 @@ TEST(SplineImpl, RefusesMalformedSplines)
     EXPECT_EQ(empty.Evaluate(0.0, Vec3d(1, 2, 3)), Vec3d(1, 2, 3));
 }
 
-TEST(SplineImpl, CopiesOwnTheirPointsAndTheOlderNameFollows)
+TEST(SplineImpl, CopiesOwnTheirPoints)
 {
-    SplineImpl<Vec3d> original = Quarter3d();
+    const SplineImpl<Vec3d> original = Quarter3d();
     SplineImpl<Vec3d> copy = original;
     copy.controlPoints[0] = Vec3d(5, 5, 5);
     EXPECT_EQ(original.controlPoints[0], Vec3d(1, 0, 0));
-    EXPECT_EQ(&copy.points, &copy.controlPoints);
-    EXPECT_EQ(copy.points[0], Vec3d(5, 5, 5));
-
-    SplineImpl<Vec3d> assigned;
-    assigned = original;
-    EXPECT_EQ(&assigned.points, &assigned.controlPoints);
-    EXPECT_EQ(assigned.points.size(), 3u);
-    EXPECT_EQ(assigned.basis.knots, original.basis.knots);
-    EXPECT_EQ(assigned.degree, 2);
-
-    SplineImpl<Vec3d> moved(std::move(copy));
-    EXPECT_EQ(&moved.points, &moved.controlPoints);
-    EXPECT_EQ(moved.points[0], Vec3d(5, 5, 5));
+    EXPECT_EQ(copy.basis.knots, original.basis.knots);
+    EXPECT_EQ(copy.degree, 2);
 }
 
 TEST(Spline, SplinesWithoutSpansMeasureNothing)

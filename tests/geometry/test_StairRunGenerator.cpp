@@ -91,7 +91,10 @@ TEST_P(StairRunGeneratorSpiral, SegmentsAndStepsFollowTheSweep)
 
 INSTANTIATE_TEST_SUITE_P(Sweeps, StairRunGeneratorSpiral,
                          ::testing::Values(SpiralCase{360, 2, 12}, SpiralCase{90, 1, 6}, SpiralCase{270, 1, 18},
-                                           SpiralCase{271, 2, 10}, SpiralCase{1080, 4, 18}));
+                                           SpiralCase{271, 2, 10}, SpiralCase{1080, 4, 18}),
+                         [](const ::testing::TestParamInfo<SpiralCase>& info) {
+                             return "Sweep" + std::to_string(static_cast<int>(info.param.sweepDegrees));
+                         });
 
 TEST(StairRunGeneratorSpiralMesh, DefaultSpiralSegmentZero)
 {

@@ -1,0 +1,5 @@
+#include "model/Settings.h"
+
+Settings::Settings() = default;
+
+Settings::~Settings() = default;
