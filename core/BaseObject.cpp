@@ -7,15 +7,15 @@ BaseObject::BaseObject(const qx::GlobalID& globalId, int id, std::string name)
 
 BaseObject::~BaseObject() = default;
 
-void BaseObject::SetId(int id) {
+void BaseObject::StoreIndex(int id) {
     id_ = id;
 }
 
-void BaseObject::SetGlobalId(const qx::GlobalID& globalId) {
+void BaseObject::StoreGlobalID(const qx::GlobalID& globalId) {
     globalId_ = globalId;
 }
 
-void BaseObject::SetName(const std::string& name) {
+void BaseObject::StoreName(const std::string& name) {
     if (&name != &name_) {
         name_ = name;
     }

@@ -5,16 +5,17 @@
 #include "core/GlobalID.h"
 
 /// The root of every project object: its integer id in the object database,
-/// its globally unique id and its name. The database renames and renumbers
-/// objects through the virtual setters, which the object model overrides.
+/// its globally unique id and its name. The store operations change the
+/// field only; the object model adds the setters that route a change through
+/// its object database, and overrides StoreName to announce a rename.
 class BaseObject {
 public:
     BaseObject(const qx::GlobalID& globalId, int id, std::string name);
     virtual ~BaseObject();
 
-    virtual void SetId(int id);
-    virtual void SetGlobalId(const qx::GlobalID& globalId);
-    virtual void SetName(const std::string& name);
+    virtual void StoreIndex(int id);
+    virtual void StoreGlobalID(const qx::GlobalID& globalId);
+    virtual void StoreName(const std::string& name);
     /// The display name of the object's kind.
     virtual std::string GetTypeText() const = 0;
 

@@ -138,7 +138,7 @@ void SimObject::StoreName(const std::string& name)
     if (name == GetName())
         return;
     std::string oldName = GetName();
-    BaseObject::SetName(name);
+    BaseObject::StoreName(name);
     if (objectDB)
         objectDB->NotifyNameChange(this, oldName);
 }
@@ -159,12 +159,11 @@ void SimObject::SetGlobalID(const qx::GlobalID& globalId)
         StoreGlobalID(globalId);
 }
 
-bool SimObject::SetName(std::string_view name)
+bool SimObject::SetName(const std::string& name)
 {
-    std::string text(name);
     if (objectDB)
-        return objectDB->RenameObject(this, text);
-    StoreName(text);
+        return objectDB->RenameObject(this, name);
+    StoreName(name);
     return true;
 }
 

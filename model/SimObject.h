@@ -73,22 +73,18 @@ public:
     /// The index in decimal.
     std::string GetIndexText() const;
 
-    /// Field-only stores, used by the database.
-    void StoreIndex(int index) { BaseObject::SetId(index); }
-    void StoreGlobalID(const qx::GlobalID& globalId) { BaseObject::SetGlobalId(globalId); }
     /// Stores a different name and, while in a database, has it send
     /// ObjectChangeMsg then ObjectNameChangeMsg. An equal name does nothing.
     /// ObjectDB::RenameObject calls this after it re-keyed its name map.
-    virtual void StoreName(const std::string& name);
+    void StoreName(const std::string& name) override;
 
     /// In a database: ObjectDB::SetObjectIndex (which refuses); else stores it.
     void SetIndex(int index);
     /// In a database: ObjectDB::SetObjectGlobalID (refuses nil or taken ids).
     void SetGlobalID(const qx::GlobalID& globalId);
     /// In a database: ObjectDB::RenameObject (false for an empty or taken
-    /// name); else stores it and answers true. (Takes a view so that it hides
-    /// BaseObject's field-only SetName rather than overriding it.)
-    bool SetName(std::string_view name);
+    /// name); else stores it and answers true.
+    bool SetName(const std::string& name);
 
     /// Index >= 0 and a non-nil identifier.
     virtual bool HasValidIdentity() const;

@@ -11,9 +11,9 @@ namespace {
 class Renamed : public BaseObject {
 public:
     using BaseObject::BaseObject;
-    void SetName(const std::string& name) override {
+    void StoreName(const std::string& name) override {
         renames.push_back(name);
-        BaseObject::SetName(name);
+        BaseObject::StoreName(name);
     }
     std::string GetTypeText() const override { return "Test Object"; }
     std::vector<std::string> renames;
@@ -35,9 +35,9 @@ TEST(BaseObjectTest, StoresAndReplacesItsIdentity) {
     EXPECT_EQ(object.GetName(), "Server 1");
 
     BaseObject& base = object;
-    base.SetId(42);
-    base.SetGlobalId(MakeId(2));
-    base.SetName("Server 2");  // reaches the override
+    base.StoreIndex(42);
+    base.StoreGlobalID(MakeId(2));
+    base.StoreName("Server 2");  // reaches the override
     EXPECT_EQ(object.GetId(), 42);
     EXPECT_EQ(object.GetGlobalId(), MakeId(2));
     EXPECT_EQ(object.GetName(), "Server 2");
@@ -45,8 +45,8 @@ TEST(BaseObjectTest, StoresAndReplacesItsIdentity) {
     EXPECT_EQ(base.GetTypeText(), "Test Object");
 }
 
-TEST(BaseObjectTest, SetNameWithItsOwnNameKeepsIt) {
+TEST(BaseObjectTest, StoringItsOwnNameKeepsIt) {
     Renamed object(qx::GlobalID::Nil(), 3, "Queue");
-    object.BaseObject::SetName(object.GetName());
+    object.BaseObject::StoreName(object.GetName());
     EXPECT_EQ(object.GetName(), "Queue");
 }
