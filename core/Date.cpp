@@ -92,58 +92,50 @@ int Date::QueryUTC(const Query& query) const {
     return BreakDown(milliseconds_, false, record) ? query(record) : 0;
 }
 
+namespace {
+
+void AssignDate(std::tm& t, int year, int month, int day) {
+    t.tm_year = year;
+    t.tm_mon = month;
+    t.tm_mday = day;
+}
+
+void AssignTime(std::tm& t, int hour, int minute, int second) {
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+}
+
+}  // namespace
+
 void Date::SetLocalDate(int year, int month, int day) {
-    ModifyLocal([=](std::tm& t) {
-        t.tm_year = year;
-        t.tm_mon = month;
-        t.tm_mday = day;
-    });
+    ModifyLocal([=](std::tm& t) { AssignDate(t, year, month, day); });
 }
 
 void Date::SetLocalDateTime(int year, int month, int day, int hour, int minute, int second) {
     ModifyLocal([=](std::tm& t) {
-        t.tm_year = year;
-        t.tm_mon = month;
-        t.tm_mday = day;
-        t.tm_hour = hour;
-        t.tm_min = minute;
-        t.tm_sec = second;
+        AssignDate(t, year, month, day);
+        AssignTime(t, hour, minute, second);
     });
 }
 
 void Date::SetLocalTime(int hour, int minute, int second) {
-    ModifyLocal([=](std::tm& t) {
-        t.tm_hour = hour;
-        t.tm_min = minute;
-        t.tm_sec = second;
-    });
+    ModifyLocal([=](std::tm& t) { AssignTime(t, hour, minute, second); });
 }
 
 void Date::SetUTCDate(int year, int month, int day) {
-    ModifyUTC([=](std::tm& t) {
-        t.tm_year = year;
-        t.tm_mon = month;
-        t.tm_mday = day;
-    });
+    ModifyUTC([=](std::tm& t) { AssignDate(t, year, month, day); });
 }
 
 void Date::SetUTCDateTime(int year, int month, int day, int hour, int minute, int second) {
     ModifyUTC([=](std::tm& t) {
-        t.tm_year = year;
-        t.tm_mon = month;
-        t.tm_mday = day;
-        t.tm_hour = hour;
-        t.tm_min = minute;
-        t.tm_sec = second;
+        AssignDate(t, year, month, day);
+        AssignTime(t, hour, minute, second);
     });
 }
 
 void Date::SetUTCTime(int hour, int minute, int second) {
-    ModifyUTC([=](std::tm& t) {
-        t.tm_hour = hour;
-        t.tm_min = minute;
-        t.tm_sec = second;
-    });
+    ModifyUTC([=](std::tm& t) { AssignTime(t, hour, minute, second); });
 }
 
 std::string Date::FormatLocal(const std::string& format) const {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/EchoTranslator.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -123,24 +125,7 @@ const TableCase kTables[] = {
       {2, "EndStateExitedWithError", "Exited with error"}}},
 };
 
-class ContextEchoTranslator : public Translator {
-public:
-    std::string GetTranslation(const std::string& context, const std::string& sourceText,
-                               int /*count*/) const override
-    {
-        return context + "|" + sourceText;
-    }
-    const std::uint64_t& GetLocaleValue() const override { return locale_; }
-
-private:
-    std::uint64_t locale_ = 0;
-};
-
-// The translator slot is process-wide: empty it again before other tests run.
-struct EchoTranslatorGuard {
-    EchoTranslatorGuard() { InstallTranslator(std::make_unique<ContextEchoTranslator>()); }
-    ~EchoTranslatorGuard() { InstallTranslator(nullptr); }
-};
+using qxtest::EchoTranslatorGuard;
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/EchoTranslator.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,24 +29,7 @@ void ExpectEntries(const EnumNameTable& table, const std::vector<Entry>& entries
     }
 }
 
-class ContextEchoTranslator : public Translator {
-public:
-    std::string GetTranslation(const std::string& context, const std::string& sourceText,
-                               int /*count*/) const override
-    {
-        return context + "|" + sourceText;
-    }
-    const std::uint64_t& GetLocaleValue() const override { return locale_; }
-
-private:
-    std::uint64_t locale_ = 0;
-};
-
-// The translator slot is process-wide: empty it again before other tests run.
-struct EchoTranslatorGuard {
-    EchoTranslatorGuard() { InstallTranslator(std::make_unique<ContextEchoTranslator>()); }
-    ~EchoTranslatorGuard() { InstallTranslator(nullptr); }
-};
+using qxtest::EchoTranslatorGuard;
 
 }  // namespace
 
