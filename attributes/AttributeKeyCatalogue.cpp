@@ -32,6 +32,25 @@ const std::vector<std::string_view>& AttributeKeyCatalogue::ModelKeys()
         "AttrDrawCordonDirection",
         "AttrDrawCameraUpVectors",
         "AttrMapSource",
+        // SettingsAttr
+        "AttrSettingsFileName",
+        "AttrSettingsWorkingPath",
+        "AttrSettingsXSIExportVersion",
+        "AttrSettingsDebugFolder",
+        "AttrSettingsFrameRate",
+        "AttrSettingsSimTimeRange",
+        "AttrSettingsRandomSeed",
+        "AttrSettingsPopulationMultiplier",
+        "AttrSettingsDumpSurfaceMaps",
+        "AttrSettingsDumpCostTrees",
+        "AttrSettingsManipulatorAnchored",
+        "AttrSettingsManipulatorAxisX",
+        "AttrSettingsManipulatorAxisY",
+        "AttrSettingsManipulatorAxisZ",
+        "AttrSettingsDefaultBookmark",
+        "AttrSettingsActionLogEnabled",
+        "AttrSettingsProjectOriginEnabled",
+        "AttrSettingsProjectOrigin",
     };
     return S_keys;
 }

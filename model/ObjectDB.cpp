@@ -1,5 +1,7 @@
 #include "model/ObjectDB.h"
 
+#include "model/RandomGlobalID.h"
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -7,7 +9,6 @@
 #include <ostream>
 #include <utility>
 
-#include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid.hpp>
 
 #include "app/Log.h"
@@ -25,25 +26,10 @@
 #include "model/ObjectRemoveMsg.h"
 #include "model/ObjectTable.h"
 #include "model/ObjectTypeTraits.h"
+#include "model/Selection.h"
 #include "model/SimObject.h"
 
 namespace {
-
-// One generator for the whole process: identifiers must not repeat across
-// databases, and the generator is not safe to share without a lock.
-qx::GlobalID NewRandomGlobalID()
-{
-    static std::mutex S_lock;
-    static boost::uuids::random_generator S_generator;
-    boost::uuids::uuid uuid;
-    {
-        std::lock_guard<std::mutex> guard(S_lock);
-        uuid = S_generator();
-    }
-    qx::GlobalID id;
-    std::memcpy(id.bytes.data(), uuid.data, id.bytes.size());
-    return id;
-}
 
 bool IsNil(const qx::GlobalID& id)
 {
@@ -106,7 +92,11 @@ std::size_t GlobalIDHash::operator()(const qx::GlobalID& id) const noexcept
     return static_cast<std::size_t>(low ^ (high * 0x9e3779b97f4a7c15ull));
 }
 
-ObjectDB::ObjectDB() = default;
+ObjectDB::ObjectDB()
+{
+    // Last, with every map in place, as the selection reaches back to its owner.
+    selection_ = std::make_unique<Selection>(this);
+}
 
 ObjectDB::~ObjectDB()
 {
@@ -317,6 +307,7 @@ std::shared_ptr<SimObject> ObjectDB::RemoveObject(SimObject* object, std::except
         return nullptr;
     FirstError steps;
     steps.Run([&] { ClearReferencesTo(object); });
+    steps.Run([&] { selection_->Remove(object); });
     error = steps.Take();
     return RemoveOne(object, error);
 }
@@ -364,6 +355,7 @@ std::vector<std::shared_ptr<SimObject>> ObjectDB::RemoveObjects(const std::vecto
     FirstError error;
     const bool opened = BeginChangeBatch();
     error.Run([&] { ClearReferencesToObjects(taken); });
+    error.Run([&] { DeselectObjects(selection_.get(), taken); });
     error.Run([&] { SendObjectsMsg(ObjectPreRemoveMsg::S_typeId, taken); });
     for (SimObject* object : taken) {
         const int index = object->GetIndex();
@@ -440,16 +432,24 @@ std::shared_ptr<SimObject> ObjectDB::ReplaceObject(std::shared_ptr<SimObject> ob
 
 void ObjectDB::Clear()
 {
+    FirstError error;
+    error.Run([&] { selection_->Clear(ComponentObject); });
     // Emptied first, so that deleting objects does not make every user rewrite
     // its attributes for each of them.
     for (auto& entry : indexMap_)
         entry.second->GetUsers().clear();
 
-    FirstError error;
     for (const int index : GetAllObjectIndexes())
         error.Run([&] { DeleteObjectAt(index); });
     error.Run([&] { SendMsg(ObjectDBClearMsg()); });
     error.Rethrow();
+}
+
+void ObjectDB::DeselectObjects(Selection* selection, const std::vector<SimObject*>& objects)
+{
+    if (selection == nullptr || objects.empty())
+        return;
+    selection->Remove(objects);
 }
 
 // ---- Identity and names ------------------------------------------------------------

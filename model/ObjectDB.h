@@ -4,7 +4,8 @@
 //
 //   AddObject ----> attach hook (per-kind tables) --> RegisterObject (maps)
 //             ----> ObjectAddMsg
-//   RemoveObject -> users drop their references --> ObjectPreRemoveMsg
+//   RemoveObject -> users drop their references --> the selection drops it
+//                -> ObjectPreRemoveMsg
 //                -> detach hook --> UnregisterObject --> ObjectRemoveMsg
 //
 // Ownership: the database owns the objects it holds (shared references kept
@@ -34,6 +35,7 @@
 class Attribute;
 class AttributeData;
 class Body;
+class Selection;
 class SimObject;
 
 namespace zr {
@@ -122,8 +124,18 @@ public:
     /// identifier and returns that one (now the caller's), or empty when none
     /// was registered (the object is then simply added).
     std::shared_ptr<SimObject> ReplaceObject(std::shared_ptr<SimObject> object);
-    /// Deletes every object, then sends ObjectDBClearMsg. The next index stays.
+    /// Unselects every selected object, deletes every object, then sends
+    /// ObjectDBClearMsg. The next index stays.
     void Clear();
+
+    // ---- Selection ------------------------------------------------------------
+    /// The database's own selection, created with it. Objects that leave the
+    /// database are unselected on the way out.
+    Selection& GetSelection() { return *selection_; }
+    const Selection& GetSelection() const { return *selection_; }
+    /// Asks the selection to drop the listed objects; nothing for a null
+    /// selection or an empty list.
+    static void DeselectObjects(Selection* selection, const std::vector<SimObject*>& objects);
 
     // ---- Identity and names -------------------------------------------------
     /// False for a null object, an empty name or a taken name (its own too).
@@ -214,6 +226,8 @@ private:
                                                       const char* warning);
 
     int nextIndex_ = 0;
+    // Destroyed after the destructor's Clear, which still unselects through it.
+    std::unique_ptr<Selection> selection_;
     std::unordered_map<int, std::unique_ptr<ObjectDescription>> indexMap_;
     std::unordered_map<qx::GlobalID, int, GlobalIDHash> idMap_;
     std::unordered_map<std::string, int> nameMap_;

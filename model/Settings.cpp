@@ -1,5 +1,281 @@
 #include "model/Settings.h"
 
-Settings::Settings() = default;
+#include <filesystem>
+#include <system_error>
 
-Settings::~Settings() = default;
+#include "app/Log.h"
+#include "attributes/AttributeData.h"
+#include "core/MessageFormat.h"
+#include "core/Paths.h"
+#include "core/Vec3d.h"
+#include "core/xml/Group.h"
+#include "model/AttributeIssue.h"
+#include "model/FineRandomGenerator.h"
+#include "model/IssueSet.h"
+#include "model/ObjectDB.h"
+#include "model/SettingsAttr.h"
+#include "model/SettingsChangeMsg.h"
+#include "model/SettingsIssue.h"
+#include "model/SimObject.h"
+#include "model/SimObjectType.h"
+
+namespace {
+
+const char* const kAttributesGroup = "Attributes";
+
+// Flag words of the declarations.
+constexpr std::uint32_t kUncompared = Attribute::NotCompared | Attribute::NotValidated;  // 36
+constexpr std::uint32_t kInternal = 54;
+
+template <class Declaration>
+void Add(AttributeSet& set, std::uint32_t flags)
+{
+    auto attribute = std::make_unique<Declaration>();
+    attribute->SetFlagWord(flags);
+    set.AddAttribute(std::move(attribute));
+}
+
+bool ResetToDefault(Attribute& attribute)
+{
+    if (attribute.HasAnyFlag(Attribute::KeepOnReset))
+        return false;
+    return attribute.SetData(attribute.GetDefaultData());
+}
+
+// Checks one settings attribute against the project's objects: an empty value
+// must be allowed, and a set default bookmark must name an existing bookmark.
+// The general reference check of the object database covers other filters.
+bool CheckAttribute(const Attribute& attribute, const ObjectDB& objects, IssueSet& issues)
+{
+    if (!attribute.IsValueValid()) {
+        const bool missing = !attribute.HasAnyFlag(Attribute::EmptyAllowed) && attribute.GetData().IsEmpty();
+        issues.AddIssue(missing ? MakeMissingValueIssue(&attribute) : MakeInvalidValueIssue(&attribute));
+        return false;
+    }
+    if (attribute.GetTypeId() == SettingsAttr::DefaultBookmark::TypeId()) {
+        const qx::GlobalID id = attribute.GetData().GetGlobalID();
+        if (id == qx::GlobalID())
+            return true;
+        const SimObject* object = objects.GetObjectById(id);
+        if (!object || object->GetTypeId() != SimObjectBookmark) {
+            issues.AddIssue(MakeInvalidValueIssue(&attribute));
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Settings::Settings()
+{
+    // The callbacks go in first so that every attribute added receives them.
+    InstallCallbacks();
+    using namespace SettingsAttr;
+    Add<FileName>(attributes, kUncompared);
+    Add<WorkingPath>(attributes, kUncompared);
+    Add<XSIExportVersion>(attributes, kUncompared);
+    // Translated now rather than once per process, so a language chosen
+    // before the project is made applies.
+    auto debugFolder = std::make_unique<DebugFolder>(StringAttributeData(TranslateString("ctxDefault", "debug")));
+    debugFolder->SetFlagWord(Attribute::NotValidated);
+    attributes.AddAttribute(std::move(debugFolder));
+    Add<FrameRate>(attributes, 0);
+    Add<SimTimeRange>(attributes, 0);
+    Add<RandomSeed>(attributes, 0);
+    Add<PopulationMultiplier>(attributes, 0);
+    Add<DumpSurfaceMaps>(attributes, 0);
+    Add<DumpCostTrees>(attributes, 0);
+    Add<ManipulatorAnchored>(attributes, kInternal);
+    Add<ManipulatorAxisX>(attributes, kInternal);
+    Add<ManipulatorAxisY>(attributes, kInternal);
+    Add<ManipulatorAxisZ>(attributes, kInternal);
+    Add<DefaultBookmark>(attributes, Attribute::EmptyAllowed);
+    Add<ActionLogEnabled>(attributes, kInternal);
+    Add<ProjectOriginEnabled>(attributes, 0);
+    Add<ProjectOrigin>(attributes, 0);
+}
+
+Settings::~Settings()
+{
+    // Attributes go before the generator and the manager, as they were added after.
+    attributes.Clear();
+    randomGenerator.reset();
+}
+
+void Settings::InstallCallbacks()
+{
+    attributes.SetChangeValidator([](const Attribute&, const AttributeData&) { return true; });
+    attributes.SetChangeHandler(
+        [this](const Attribute& attribute, const AttributeData& previous) { AnnounceChange(attribute, previous); });
+}
+
+void Settings::AnnounceChange(const Attribute& attribute, const AttributeData& previous)
+{
+    SettingsChangeMsg message(this, &attribute, previous.Clone());
+    SendMsg(message);
+}
+
+bool Settings::CopyFrom(const Settings* other)
+{
+    attributes.ForEachAttributeForUpdate([](Attribute& attribute) { ResetToDefault(attribute); });
+    if (other)
+        attributes = other->attributes;  // clones get this set's callbacks; not announced
+    return true;
+}
+
+bool Settings::ReadXml(const xml::Group* group)
+{
+    const xml::Group* stored = group ? group->GetGroup(kAttributesGroup, false) : nullptr;
+    if (!stored)
+        return false;
+    return attributes.ReadXml(stored);
+}
+
+bool Settings::WriteXml(xml::Group* group) const
+{
+    if (!group)
+        return false;
+    return attributes.WriteXml(group->AddGroup(kAttributesGroup));
+}
+
+bool Settings::Validate(const ObjectDB& objects, IssueSet& issues) const
+{
+    bool result = true;
+    attributes.ForEachAttribute([&](const Attribute* attribute) {
+        if (attribute->HasAnyFlag(Attribute::NotValidated))
+            return;
+        issues.PushAttributeContext(attribute);
+        if (!CheckAttribute(*attribute, objects, issues))
+            result = false;
+        issues.PopContext();
+    });
+
+    const std::string workingDescription = TranslateString("ctxProjectSettings", "working path");
+    const std::string workingPath = FindAttribute(SettingsAttr::WorkingPath::TypeId())->GetString();
+    if (workingPath.empty()) {
+        issues.AddIssue(MakeSettingsIssue(SettingsIssue::S_NoWorkingFolder, workingDescription, ""));
+        result = false;
+    } else if (!IsDirectory(workingPath)) {
+        issues.AddIssue(MakeSettingsIssue(SettingsIssue::S_InvalidWorkingFolder, workingDescription, workingPath));
+        result = false;
+    }
+
+    const std::string debugDescription = TranslateString("ctxProjectSettings", "debug path");
+    const std::string debugFolder = FindAttribute(SettingsAttr::DebugFolder::TypeId())->GetString();
+    if (debugFolder.empty()) {
+        issues.AddIssue(MakeSettingsIssue(SettingsIssue::S_NoDebugFolder, debugDescription, ""));
+        result = false;
+    } else if (IsAbsolutePath(debugFolder) && !IsDirectory(debugFolder)) {
+        // A relative debug folder is resolved against the run's folder later.
+        issues.AddIssue(MakeSettingsIssue(SettingsIssue::S_InvalidDebugFolder, debugDescription, debugFolder));
+        result = false;
+    }
+    return result;
+}
+
+void Settings::ResetRandomGenerator()
+{
+    randomGenerator = std::make_shared<FineRandomGenerator>(FindAttribute(SettingsAttr::RandomSeed::TypeId())->GetInt());
+}
+
+int Settings::GetFrameRate() const
+{
+    return FindAttribute(SettingsAttr::FrameRate::TypeId())->GetInt();
+}
+
+float Settings::GetPopulationMultiplier() const
+{
+    return static_cast<float>(FindAttribute(SettingsAttr::PopulationMultiplier::TypeId())->GetDouble());
+}
+
+int Settings::GetStartTimeInSeconds() const
+{
+    return FindAttribute(SettingsAttr::SimTimeRange::TypeId())->GetTimeRange().GetStart();
+}
+
+int Settings::GetDurationInSeconds() const
+{
+    const TimeRange range = FindAttribute(SettingsAttr::SimTimeRange::TypeId())->GetTimeRange();
+    return range.GetEnd() - range.GetStart();
+}
+
+void Settings::SetStartTimeInSeconds(int seconds)
+{
+    StoreTimeRange(seconds, seconds + GetDurationInSeconds());
+}
+
+void Settings::SetDurationInSeconds(int seconds)
+{
+    const int start = GetStartTimeInSeconds();
+    StoreTimeRange(start, start + seconds);
+}
+
+void Settings::StoreTimeRange(int start, int end)
+{
+    // The bounded constructor raises an end below start + 1 to start + 1.
+    FindAttributeForUpdate(SettingsAttr::SimTimeRange::TypeId())->SetValue(TimeRange(start, end));
+}
+
+void Settings::SetManipulatorAxes(const Vec3d& axisX, const Vec3d& axisY, const Vec3d& axisZ)
+{
+    using namespace SettingsAttr;
+    FindAttributeForUpdate(ManipulatorAnchored::TypeId())->SetValue(true);
+    FindAttributeForUpdate(ManipulatorAxisX::TypeId())->SetValue(axisX);
+    FindAttributeForUpdate(ManipulatorAxisY::TypeId())->SetValue(axisY);
+    FindAttributeForUpdate(ManipulatorAxisZ::TypeId())->SetValue(axisZ);
+}
+
+bool Settings::ResetManipulator()
+{
+    using namespace SettingsAttr;
+    for (int typeId : {ManipulatorAnchored::TypeId(), ManipulatorAxisX::TypeId(), ManipulatorAxisY::TypeId()}) {
+        if (Attribute* attribute = FindAttributeForUpdate(typeId))
+            ResetToDefault(*attribute);
+    }
+    Attribute* axisZ = FindAttributeForUpdate(ManipulatorAxisZ::TypeId());
+    if (!axisZ)
+        return false;
+    if (axisZ->HasAnyFlag(Attribute::KeepOnReset))
+        return true;
+    return ResetToDefault(*axisZ);
+}
+
+void Settings::DumpToLog(zr::Log& log) const
+{
+    attributes.Dump(log, "");
+}
+
+void Settings::DumpToFile(const std::string& utf8Path) const
+{
+    zr::Log log;
+    if (log.AddFileStream(utf8Path, 1, false) < 0)
+        return;
+    log.Lock();
+    log.SetConsoleStreamLevel(0, 6);
+    log.SetConsoleStreamLevel(1, 6);
+    log.Unlock();
+    log.WriteLevel(2);
+    attributes.Dump(log, "");
+    log.EndLine();
+}
+
+std::string Settings::GetAttributeKey(int typeId) const
+{
+    if (const Attribute* attribute = FindAttribute(typeId))
+        return attribute->GetKey();
+    static const std::string S_none = TranslateString("ctxDefault", "<none>");
+    return S_none;
+}
+
+bool Settings::Equals(const Settings* other) const
+{
+    return other && attributes.Equals(other->attributes);
+}
+
+bool IsDirectory(const std::string& utf8Path)
+{
+    std::error_code error;
+    const bool directory = std::filesystem::is_directory(std::filesystem::u8path(utf8Path), error);
+    return !error && directory;
+}

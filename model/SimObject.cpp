@@ -20,6 +20,7 @@
 #include "model/ObjectDB.h"
 #include "model/ObjectDisplayColor.h"
 #include "model/ObjectTypeNames.h"
+#include "model/Selection.h"
 #include "model/SimObjectAttr.h"
 
 namespace {
@@ -627,8 +628,7 @@ void SimObject::SetVisible(bool visible)
 
 bool SimObject::IsSelected() const
 {
-    // The database has no selection yet; nothing can be selected.
-    return false;
+    return objectDB != nullptr && objectDB->GetSelection().IsSelected(GetIndex());
 }
 
 // ---- Range checks -----------------------------------------------------------------------------

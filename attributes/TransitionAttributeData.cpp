@@ -1,0 +1,116 @@
+#include "attributes/TransitionAttributeData.h"
+
+#include "attributes/AttributeDataTypeTable.h"
+#include "attributes/OwnedObjectAccess.h"
+#include "core/MessageFormat.h"
+#include "core/xml/Group.h"
+#include "query/AnyOfTransition.h"
+#include "query/TransitionKinds.h"
+
+namespace {
+
+// Registered while the library loads, before any value exists.
+[[maybe_unused]] const int S_registeredDataType = query::TransitionAttributeData::S_DataType();
+
+}  // namespace
+
+namespace query {
+
+int TransitionAttributeData::S_DataType()
+{
+    static const int number = static_cast<int>(GetOrAddDataType("DataTypeTransition", "Transition"));
+    return number;
+}
+
+const std::unique_ptr<Transition>& TransitionAttributeData::ValueOrDefault(const AttributeData& value)
+{
+    return OwnedObjectOrDefault<TransitionAttributeData>(value, []() -> const std::unique_ptr<Transition>& {
+        static const std::unique_ptr<Transition> S_anyOf = std::make_unique<AnyOfTransition>();
+        return S_anyOf;
+    });
+}
+
+TransitionAttributeData::TransitionAttributeData(std::unique_ptr<Transition> transition)
+    : UniquePtrAttributeData<Transition>(std::move(transition))
+{
+}
+
+TransitionAttributeData::~TransitionAttributeData() = default;
+
+int TransitionAttributeData::GetDataType() const { return S_DataType(); }
+
+bool TransitionAttributeData::IsValid() const
+{
+    if (!object_) {
+        return false;
+    }
+    std::string message;
+    return object_->Validate(nullptr, message);
+}
+
+std::unique_ptr<AttributeData> TransitionAttributeData::Clone() const
+{
+    return std::make_unique<TransitionAttributeData>(*this);
+}
+
+bool TransitionAttributeData::HoldsObjectReferences() const { return true; }
+
+void TransitionAttributeData::GetObjectReferences(std::vector<AttributeObjectReference>& references) const
+{
+    if (!object_) {
+        return;
+    }
+    std::vector<qx::GlobalID> collected;
+    object_->CollectReferences(collected);
+    unique_ptr_attribute_detail::AppendCollectedReferences(collected, references);
+}
+
+void TransitionAttributeData::RemoveObjectReference(const qx::GlobalID& id, const std::vector<int>& /*positions*/)
+{
+    if (object_) {
+        object_->RemoveReference(id);
+    }
+}
+
+void TransitionAttributeData::RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
+                                                     const std::vector<std::vector<int>>& /*positions*/)
+{
+    if (!object_) {
+        return;
+    }
+    for (const qx::GlobalID& id : ids) {
+        object_->RemoveReference(id);
+    }
+}
+
+bool TransitionAttributeData::ReadFromXml(const xml::Group* group, const std::string& tag)
+{
+    const xml::Node* child = group != nullptr && !tag.empty() ? group->FindNode(tag, false) : nullptr;
+    if (child == nullptr || child->AsGroup() == nullptr) {
+        return object_ != nullptr;
+    }
+    std::unique_ptr<Transition> read = ReadTransitionXml(child->AsGroup());
+    object_ = read ? std::move(read) : std::make_unique<AnyOfTransition>();
+    return true;
+}
+
+bool TransitionAttributeData::WriteToXml(xml::Group* group, const std::string& tag) const
+{
+    if (!object_ || group == nullptr || tag.empty()) {
+        return false;
+    }
+    xml::Group* child = group->AddGroupNode(std::make_unique<xml::Group>(tag));
+    return child != nullptr && object_->WriteXml(child);
+}
+
+std::string TransitionAttributeData::GetString() const
+{
+    return TranslateString("ctxDefault", object_ ? "Transition" : "<none>");
+}
+
+}  // namespace query
+
+bool SetTransition(Attribute& attribute, const query::Transition* transition)
+{
+    return SetOwnedObject<query::TransitionAttributeData>(attribute, transition);
+}

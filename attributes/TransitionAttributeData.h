@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "attributes/UniquePtrAttributeData.h"
+#include "query/Transition.h"
+
+class Attribute;
+
+namespace query {
+
+/// The transition a query counts (registered data type "DataTypeTransition");
+/// empty when no transition is held.
+class TransitionAttributeData : public UniquePtrAttributeData<Transition> {
+public:
+    /// The data-type number registered for this kind; valid in this process only.
+    static int S_DataType();
+
+    /// The transition of a transition value (null when that value is empty);
+    /// for a value of any other class one shared empty any-of transition.
+    static const std::unique_ptr<Transition>& ValueOrDefault(const AttributeData& value);
+
+    TransitionAttributeData() = default;
+    explicit TransitionAttributeData(std::unique_ptr<Transition> transition);
+    TransitionAttributeData(const TransitionAttributeData& other) = default;
+    ~TransitionAttributeData() override;
+
+    int GetDataType() const override;
+    /// A transition is held and passes its own check without an object database.
+    bool IsValid() const override;
+    std::unique_ptr<AttributeData> Clone() const override;
+
+    bool HoldsObjectReferences() const override;
+    void GetObjectReferences(std::vector<AttributeObjectReference>& references) const override;
+    void RemoveObjectReference(const qx::GlobalID& id, const std::vector<int>& positions) override;
+    void RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
+                                const std::vector<std::vector<int>>& positions) override;
+
+    /// Unchanged when the child `tag` is missing or no group; otherwise the
+    /// transition read from it replaces the held one, an empty any-of
+    /// transition standing in when none could be read. The result is
+    /// whether a transition is held.
+    bool ReadFromXml(const xml::Group* group, const std::string& tag) override;
+    /// False, nothing written, when empty; else the transition's own result
+    /// of writing into a new child group `tag`.
+    bool WriteToXml(xml::Group* group, const std::string& tag) const override;
+
+    /// "Transition" or "<none>", translated.
+    std::string GetString() const override;
+};
+
+}  // namespace query
+
+/// Sets `attribute` to a copy of `transition` (empty for null) through
+/// Attribute::SetData and returns its answer; the caller keeps its transition.
+bool SetTransition(Attribute& attribute, const query::Transition* transition);

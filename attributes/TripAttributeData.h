@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "attributes/UniquePtrAttributeData.h"
+#include "query/TripReference.h"
+
+class Attribute;
+
+namespace query {
+
+/// The trip a query follows (registered data type "DataTypeTrip"); empty
+/// when no trip reference is held. Validity is the template's: a reference
+/// is held. The shared default is TripReference::GetDefault.
+class TripAttributeData : public UniquePtrAttributeData<TripReference> {
+public:
+    /// The data-type number registered for this kind; valid in this process only.
+    static int S_DataType();
+
+    TripAttributeData() = default;
+    explicit TripAttributeData(std::unique_ptr<TripReference> trip);
+    TripAttributeData(const TripAttributeData& other) = default;
+    ~TripAttributeData() override;
+
+    int GetDataType() const override;
+    std::unique_ptr<AttributeData> Clone() const override;
+
+    bool HoldsObjectReferences() const override;
+    void GetObjectReferences(std::vector<AttributeObjectReference>& references) const override;
+    void RemoveObjectReference(const qx::GlobalID& id, const std::vector<int>& positions) override;
+    void RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
+                                const std::vector<std::vector<int>>& positions) override;
+
+    /// False, unchanged, when the child `tag` is missing or no group;
+    /// otherwise the reference read from it replaces the held one (empty
+    /// when none could be read) and the result is whether one is held.
+    bool ReadFromXml(const xml::Group* group, const std::string& tag) override;
+    /// False, nothing written, when empty; else the reference's own result
+    /// of writing into a new child group `tag`.
+    bool WriteToXml(xml::Group* group, const std::string& tag) const override;
+
+    /// "Trip" or "<none>", translated.
+    std::string GetString() const override;
+};
+
+}  // namespace query
+
+/// Sets `attribute` to a copy of `trip` (empty for null) through
+/// Attribute::SetData and returns its answer; the caller keeps its trip.
+bool SetTrip(Attribute& attribute, const query::TripReference* trip);

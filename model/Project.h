@@ -1,0 +1,148 @@
+#pragma once
+
+// The open project inside the library: owns the object database, the project
+// settings and the work manager, and carries the project through its life.
+//
+//   construct -> New | Open | OpenFromProject (each resets first) -> edit
+//             -> Validate -> CompileForSimulation -> run -> DeleteCompile
+//             -> SaveToFile (any time while open) -> Close | destroy
+//
+// Ownership: the project holds the database through a shared pointer; objects
+// hold only a plain back pointer to it, so nothing forms a cycle. A simulation
+// runs on its own project, a filtered copy made with OpenFromProject.
+//
+// Threads: a project is driven by one thread at a time; nothing here locks.
+// Its messages (ProjectOpenEndMsg, ProjectCloseEndMsg) are sent synchronously
+// through the project's own message manager.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MsgDelegate.h"
+#include "app/MsgManager.h"
+#include "core/GlobalID.h"
+#include "model/ObjectPreRemoveMsg.h"
+
+class IssueSet;
+class ObjectDB;
+class ProjectData;
+class Settings;
+class SimObject;
+class WorkManager;
+
+class Project : public MsgManager {
+public:
+    /// A predicate over objects; an empty one accepts every object.
+    using ObjectPredicate = std::function<bool(const SimObject*)>;
+
+    /// Closed, not compiled, no seed override, nil registry identifier; a new
+    /// database (watched for removals) and default settings; no work manager.
+    Project();
+    /// Closes an open project (subscribers get ProjectCloseEndMsg), then
+    /// disconnects every subscriber.
+    ~Project() override;
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
+
+    /// A new default-constructed project, owned by the caller.
+    virtual Project* CreateBlank() const;
+
+    /// The default simulation filter: project objects used by the simulation
+    /// that are no simulation run and are enabled or are named agent actions.
+    static bool IsSimulationObject(const SimObject* object);
+
+    // ---- Opening and closing ------------------------------------------------
+    /// An empty open project holding the default profile.
+    void New();
+    /// Reads the stored form, initialises the objects and rebuilds the
+    /// network. A zr::Exception propagates and leaves the project closed.
+    void Open(ProjectData& data, IssueSet& issues);
+    /// Copies every object of the open `source`, initialises the copies and
+    /// then deletes the copies `filter` rejects. Throws zr::Exception ("Source
+    /// project is not open") without changing anything when the source is not
+    /// open. `flags` bit 0: copy scene geometry; bit 1: skip re-applying the
+    /// values of attributes flagged 0x200.
+    void OpenFromProject(const Project& source, const ObjectPredicate& filter, std::uint32_t flags);
+    /// Nothing when not open; else drops the compiled state, uninitialises and
+    /// deletes every object and sends ProjectCloseEndMsg.
+    void Close();
+
+    // ---- Saving ---------------------------------------------------------------
+    /// Saves as a project file at the UTF-8 path; sets the file name (and the
+    /// working path when there is none yet). On failure logs "Unable to save:
+    /// ...", restores both settings and returns false.
+    bool SaveToFile(const std::string& path);
+    /// The stored form saves the database and the settings; exceptions propagate.
+    void SaveTo(ProjectData& data);
+
+    // ---- Validation and compilation -------------------------------------------
+    /// Validates every enabled object the filter accepts (all when empty),
+    /// each with itself as context. True when all passed.
+    bool ValidateObjects(const ObjectPredicate& filter, IssueSet& issues) const;
+    /// False at once when closed; else the settings (context "Settings") and
+    /// then ValidateObjects.
+    bool Validate(const ObjectPredicate& filter, IssueSet& issues) const;
+    /// Validate with the default simulation filter.
+    bool Validate(IssueSet& issues) const;
+    /// Validation attempts (deleting objects that fail with errors, until an
+    /// attempt deletes nothing), then compiles in groups. Always true.
+    bool CompileForSimulation();
+    /// Deletes the agents and drops every object's compiled state. Always true.
+    bool DeleteCompile();
+
+    // ---- State ------------------------------------------------------------------
+    bool IsOpen() const { return open; }
+    bool IsCompiled() const { return compiled; }
+    /// -1: none; 0 or more replaces the random-seed setting after every
+    /// reset, open and copy.
+    void SetRandomSeedOverride(std::int32_t seed) { randomSeedOverride = seed; }
+    std::int32_t GetRandomSeedOverride() const { return randomSeedOverride; }
+    /// The key under which the open project is registered with the application.
+    const qx::GlobalID& GetRegistryID() const { return registryId; }
+
+    /// The sum of the created-agent counts of every event.
+    int GetCreatedAgentCount() const;
+    /// The working-path setting when open, else empty.
+    std::string GetWorkingPath() const;
+    /// Open and the file-name setting is not empty.
+    bool HasFileName() const;
+
+    const std::shared_ptr<ObjectDB>& GetObjectDB() const { return objectDB; }
+    Settings& GetSettings() { return *settings; }
+    const Settings& GetSettings() const { return *settings; }
+    const std::shared_ptr<WorkManager>& GetWorkManager() const { return workManager; }
+
+    /// Clears the default-bookmark setting when it names a leaving object.
+    void OnObjectPreRemove(const ObjectPreRemoveMsg& message);
+
+protected:
+    /// Initialises the objects in groups of kinds, deleting those that fail.
+    void InitObjects();
+    /// Rebuilds the network references of the network actors and the zones.
+    void RebuildNetwork();
+
+private:
+    void Reset();
+    void ApplyRandomSeedOverride();
+    void RegisterWithApplication();
+    void UnregisterFromApplication();
+    void CopyObject(const SimObject& source, std::uint32_t flags);
+    /// Uninitialises, removes (one batch) and deletes the listed objects.
+    void Discard(std::vector<SimObject*>& objects);
+    void InitOrDiscard(const std::vector<int>& indexes, std::vector<SimObject*>& discard);
+    void CompileOrDiscard(const std::vector<int>& indexes, std::vector<SimObject*>& discard);
+    /// One validation attempt; true when it deleted at least one object.
+    bool ValidationAttempt(int attempt);
+
+    bool open = false;
+    bool compiled = false;
+    std::int32_t randomSeedOverride = -1;
+    qx::GlobalID registryId;
+    std::unique_ptr<Settings> settings;
+    std::shared_ptr<ObjectDB> objectDB;
+    std::shared_ptr<WorkManager> workManager;
+    MsgDelegate<ObjectPreRemoveMsg> preRemoveDelegate;
+};

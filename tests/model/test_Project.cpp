@@ -1,0 +1,533 @@
+// The project's life cycle: open and close messages, saving and reopening a
+// project file, copying, validation attempts and compilation.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/Log.h"
+#include "app/WorkManager.h"
+#include "attributes/GlobalIDAttributeData.h"
+#include "core/Exception.h"
+#include "core/GlobalIDText.h"
+#include "model/CompiledIssue.h"
+#include "model/Issue.h"
+#include "model/IssueSet.h"
+#include "model/ObjectDB.h"
+#include "model/ObjectTypeNames.h"
+#include "model/Project.h"
+#include "model/ProjectCloseEndMsg.h"
+#include "model/ProjectOpenEndMsg.h"
+#include "model/Settings.h"
+#include "model/SettingsAttr.h"
+#include "project/QXProjectData.h"
+#include "tests/model/SimObjectTestKinds.h"
+
+namespace {
+
+using simobjecttest::Bare;
+using simobjecttest::Token;
+namespace fs = std::filesystem;
+
+class BrokenIssue : public Issue {
+public:
+    BrokenIssue(int level, std::string text) : Issue(1000, level), text(std::move(text)) {}
+    void BuildMessage(const ObjectStore&, CompiledIssue& record) const override { record.summary = text; }
+
+private:
+    std::string text;
+};
+
+/// A token that fails validation with an issue of `failLevel` (0: never), or
+/// with an error once the references it was given are gone.
+class Checked : public Token {
+public:
+    explicit Checked(int failLevel = 0, bool needsTargets = false) : failLevel(failLevel), needsTargets(needsTargets) {}
+    SimObject* CreateBlank() const override { return new Checked(failLevel, needsTargets); }
+    bool Validate(IssueSet& issues) override
+    {
+        int level = failLevel;
+        if (needsTargets && GetAttributeData(simobjecttest::TargetsId()).GetVectorGlobalIDRef().empty())
+            level = 3;
+        if (level == 0)
+            return Token::Validate(issues);
+        issues.AddIssue(std::make_shared<BrokenIssue>(level, GetName() + " is broken"));
+        return false;
+    }
+    bool CompileForSimulation(const Settings& settings) override
+    {
+        ++compileCount;
+        return Token::CompileForSimulation(settings);
+    }
+    int failLevel;
+    bool needsTargets;
+    int compileCount = 0;
+};
+
+std::unique_ptr<SimObject> CreateTestObject(const std::string& kind, const std::string&)
+{
+    if (kind == GetObjectTypeIdentifier(SimObjectToken))
+        return std::make_unique<Token>();
+    if (kind == GetObjectTypeIdentifier(SimObjectNamedTrip))
+        return std::make_unique<Bare>();
+    return nullptr;
+}
+
+/// Captures the global log from `level` up into a temporary file.
+class LogCapture {
+public:
+    explicit LogCapture(int level)
+        : path(fs::temp_directory_path() / ("qx_project_" + std::to_string(::getpid()) + ".log"))
+    {
+        id = zr::GlobalLog().AddFileStream(path.string(), level, false);
+    }
+    ~LogCapture()
+    {
+        zr::GlobalLog().Lock();
+        zr::GlobalLog().SetConsoleStreamLevel(static_cast<std::uint32_t>(id), zr::kLogOff);
+        zr::GlobalLog().Unlock();
+        fs::remove(path);
+    }
+    std::string Text() const
+    {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    fs::path path;
+    int id = -1;
+};
+
+/// A temporary folder removed with everything in it at the end of the test.
+class TempFolder {
+public:
+    TempFolder() : path(fs::temp_directory_path() / ("qx_project_test_" + std::to_string(::getpid())))
+    {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    std::string File(const std::string& name) const { return (path / name).string(); }
+    std::string Folder() const { return path.string(); }
+
+private:
+    fs::path path;
+};
+
+/// Records the project's open and close messages in order.
+struct ProjectMessages {
+    explicit ProjectMessages(Project& project)
+    {
+        opened.SetCallback([this](const ProjectOpenEndMsg& m) { log.push_back(m.project ? "open" : "open?"); });
+        closed.SetCallback([this](const ProjectCloseEndMsg& m) { log.push_back(m.project ? "close" : "close?"); });
+        opened.Connect(&project);
+        closed.Connect(&project);
+    }
+    std::vector<std::string> log;
+    MsgDelegate<ProjectOpenEndMsg> opened;
+    MsgDelegate<ProjectCloseEndMsg> closed;
+};
+
+std::shared_ptr<Token> AddToken(ObjectDB& db, const std::string& name, int count)
+{
+    auto token = std::make_shared<Token>(qx::GlobalID(), -1, name);
+    token->FindAttributeForUpdate(simobjecttest::CountId())->SetValue(count);
+    EXPECT_TRUE(db.AddObject(token));
+    return token;
+}
+
+std::string Setting(const Project& project, int typeId)
+{
+    return project.GetSettings().FindAttribute(typeId)->GetString();
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+}  // namespace
+
+TEST(ProjectLifeCycle, OpenAndCloseMessagesAndRegistryIdentifier)
+{
+    Project project;
+    ProjectMessages messages(project);
+    EXPECT_FALSE(project.IsOpen());
+    EXPECT_EQ(project.GetRegistryID(), qx::GlobalID::Nil());
+
+    project.Close();  // closed: nothing happens
+    EXPECT_TRUE(messages.log.empty());
+
+    project.New();
+    EXPECT_TRUE(project.IsOpen());
+    const qx::GlobalID first = project.GetRegistryID();
+    EXPECT_NE(first, qx::GlobalID::Nil());
+    ASSERT_NE(project.GetWorkManager(), nullptr);
+    EXPECT_TRUE(project.GetWorkManager()->IsStarted());
+
+    // A second New closes the first and draws a new registry identifier.
+    AddToken(*project.GetObjectDB(), "Gate", 1);
+    project.New();
+    EXPECT_NE(project.GetRegistryID(), first);
+    EXPECT_EQ(project.GetObjectDB()->GetObjectCount(), 0);
+    EXPECT_EQ(messages.log, (std::vector<std::string>{"open", "close", "open"}));
+
+    project.Close();
+    project.Close();
+    EXPECT_FALSE(project.IsOpen());
+    EXPECT_EQ(messages.log, (std::vector<std::string>{"open", "close", "open", "close"}));
+}
+
+TEST(ProjectLifeCycle, DestroyingAnOpenProjectSendsTheCloseMessage)
+{
+    std::vector<std::string> closes;
+    MsgDelegate<ProjectCloseEndMsg> closed([&closes](const ProjectCloseEndMsg&) { closes.push_back("close"); });
+    {
+        Project project;
+        closed.Connect(&project);
+        project.New();
+    }
+    EXPECT_EQ(closes, (std::vector<std::string>{"close"}));
+}
+
+TEST(ProjectLifeCycle, GettersOfAClosedProjectIgnoreTheSettings)
+{
+    Project project;
+    project.New();
+    Attribute* working = project.GetSettings().FindAttributeForUpdate(SettingsAttr::WorkingPath::TypeId());
+    Attribute* fileName = project.GetSettings().FindAttributeForUpdate(SettingsAttr::FileName::TypeId());
+    working->SetValue(std::string("/tmp/projects"));
+    fileName->SetValue(std::string("/tmp/projects/a.qxp"));
+    EXPECT_EQ(project.GetWorkingPath(), "/tmp/projects");
+    EXPECT_TRUE(project.HasFileName());
+
+    Project closed;
+    closed.GetSettings().FindAttributeForUpdate(SettingsAttr::WorkingPath::TypeId())->SetValue(std::string("/x"));
+    closed.GetSettings().FindAttributeForUpdate(SettingsAttr::FileName::TypeId())->SetValue(std::string("/x/a"));
+    EXPECT_EQ(closed.GetWorkingPath(), "");
+    EXPECT_FALSE(closed.HasFileName());
+}
+
+TEST(ProjectSaving, SavedProjectReopensWithNamesIdentifiersAndValues)
+{
+    TempFolder folder;
+    const std::string path = folder.File("crowd.qxp");
+
+    Project project;
+    project.New();
+    ObjectDB& db = *project.GetObjectDB();
+    auto gate = AddToken(db, "Gate", 7);
+    auto hall = AddToken(db, "Hall", 3);
+    hall->FindAttributeForUpdate(simobjecttest::TargetsId())->SetValue(std::vector<qx::GlobalID>{gate->GetGlobalID()});
+    hall->SetEnabled(false);
+    auto trip = std::make_shared<Bare>(nullptr, "Trip");
+    ASSERT_TRUE(db.AddObject(trip));
+    project.GetSettings().FindAttributeForUpdate(SettingsAttr::RandomSeed::TypeId())->SetValue(1234);
+
+    ASSERT_TRUE(project.SaveToFile(path));
+    // Without a working path the folder of the file becomes it.
+    EXPECT_EQ(Setting(project, SettingsAttr::FileName::TypeId()), path);
+    EXPECT_EQ(project.GetWorkingPath(), folder.Folder());
+
+    Project reopened;
+    IssueSet issues;
+    QXProjectData data(path, CreateTestObject);
+    reopened.Open(data, issues);
+    ASSERT_TRUE(reopened.IsOpen());
+    const ObjectDB& back = *reopened.GetObjectDB();
+    ASSERT_EQ(back.GetObjectCount(), 3);
+    for (const auto& original : std::vector<std::shared_ptr<SimObject>>{gate, hall, trip}) {
+        SCOPED_TRACE(original->GetName());
+        const SimObject* copy = back.GetObjectByName(original->GetName());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetIndex(), original->GetIndex());
+        EXPECT_EQ(copy->GetGlobalID(), original->GetGlobalID());
+        EXPECT_EQ(copy->GetTypeId(), original->GetTypeId());
+        EXPECT_TRUE(copy->IsInitialized());
+        EXPECT_TRUE(copy->GetAttributes().Equals(original->GetAttributes()));
+    }
+    const SimObject* hallBack = back.GetObjectByName("Hall");
+    EXPECT_EQ(hallBack->GetAttributeData(simobjecttest::CountId()).GetInt(), 3);
+    EXPECT_FALSE(hallBack->IsEnabled());
+    EXPECT_EQ(hallBack->GetAttributeData(simobjecttest::TargetsId()).GetVectorGlobalIDRef(),
+              std::vector<qx::GlobalID>{gate->GetGlobalID()});
+    EXPECT_EQ(back.GetObjectByName("Gate")->GetAttributeData(simobjecttest::CountId()).GetInt(), 7);
+    EXPECT_EQ(Setting(reopened, SettingsAttr::RandomSeed::TypeId()), "1234");
+    EXPECT_TRUE(reopened.HasFileName());
+    // New objects continue after the stored indexes.
+    EXPECT_GT(back.GetNextIndex(), trip->GetIndex());
+}
+
+TEST(ProjectSaving, WorkingPathIsKeptAndAFailedSaveRestoresBothSettings)
+{
+    TempFolder folder;
+    Project project;
+    project.New();
+    AddToken(*project.GetObjectDB(), "Gate", 1);
+    project.GetSettings().FindAttributeForUpdate(SettingsAttr::WorkingPath::TypeId())->SetValue(std::string("/data/work"));
+
+    ASSERT_TRUE(project.SaveToFile(folder.File("a.qxp")));
+    EXPECT_EQ(Setting(project, SettingsAttr::FileName::TypeId()), folder.File("a.qxp"));
+    EXPECT_EQ(project.GetWorkingPath(), "/data/work");
+
+    LogCapture log(zr::kLogError);
+    EXPECT_FALSE(project.SaveToFile(folder.File("missing/b.qxp")));
+    EXPECT_EQ(Setting(project, SettingsAttr::FileName::TypeId()), folder.File("a.qxp"));
+    EXPECT_EQ(project.GetWorkingPath(), "/data/work");
+    EXPECT_NE(log.Text().find("Unable to save: "), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder.File("missing/b.qxp")));
+}
+
+TEST(ProjectSaving, UnnamedObjectMakesTheSaveFailInsteadOfLosingIt)
+{
+    TempFolder folder;
+    Project project;
+    project.New();
+    ASSERT_TRUE(project.GetObjectDB()->AddObject(std::make_shared<Token>()));
+    EXPECT_FALSE(project.SaveToFile(folder.File("a.qxp")));
+    EXPECT_FALSE(fs::exists(folder.File("a.qxp")));
+}
+
+TEST(ProjectOpening, NewerVersionIsRefusedBeforeAnythingIsAdded)
+{
+    TempFolder folder;
+    const std::string path = folder.File("newer.qxp");
+    WriteText(path,
+              "<Project FormatVersion=\"11.8.14.0\" ContentVersion=\"99.0.0.0\">\n"
+              "  <Objects>\n"
+              "    <Gate><Name>Gate</Name><ID>0</ID>"
+              "<GlobalID>42000000-0000-0000-0000-000000000001</GlobalID>"
+              "<ObjectType>Token</ObjectType><ObjectSubType></ObjectSubType></Gate>\n"
+              "  </Objects>\n"
+              "</Project>\n");
+    Project project;
+    ProjectMessages messages(project);
+    IssueSet issues;
+    QXProjectData data(path, CreateTestObject);
+    try {
+        project.Open(data, issues);
+        FAIL() << "a newer project was opened";
+    } catch (const zr::Exception& error) {
+        EXPECT_NE(std::string(error.what()).find("99.0.0.0"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("newer"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(project.IsOpen());
+    EXPECT_EQ(project.GetObjectDB()->GetObjectCount(), 0);
+    EXPECT_TRUE(messages.log.empty());
+    ASSERT_EQ(issues.GetCount(), 1);
+    EXPECT_EQ(issues.GetIssues()[0]->GetCode(), 2002);
+}
+
+TEST(ProjectOpening, MalformedDocumentsChangeNothing)
+{
+    TempFolder folder;
+    const std::string object =
+        "<Gate><Name>Gate</Name><ID>%ID</ID><GlobalID>42000000-0000-0000-0000-0000000000%G</GlobalID>"
+        "<ObjectType>%T</ObjectType></Gate>";
+    auto entry = [&object](const std::string& name, const std::string& index, const std::string& id,
+                           const std::string& kind) {
+        std::string text = object;
+        text.replace(text.find("%ID"), 3, index);
+        text.replace(text.find("%G"), 2, id);
+        text.replace(text.find("%T"), 2, kind);
+        text.replace(text.find("<Gate>"), 6, "<" + name + ">");
+        text.replace(text.find("</Gate>"), 7, "</" + name + ">");
+        return text;
+    };
+    const std::string head = "<Project FormatVersion=\"11.8.0.0\" ContentVersion=\"11.8.0.0\"><Objects>";
+    const std::string tail = "</Objects></Project>";
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"not XML", "<Project FormatVersion=\"11.8.0.0\" ContentVersion=\"11.8.0.0\"><Objects>"},
+        {"no version stamps", "<Project><Objects/></Project>"},
+        {"wrong root", "<Drawing FormatVersion=\"11.8.0.0\" ContentVersion=\"11.8.0.0\"/>"},
+        {"unknown kind", head + entry("Gate", "0", "01", "Floor") + tail},
+        {"repeated ID", head + entry("Gate", "4", "01", "Token") + entry("Door", "4", "02", "Token") + tail},
+        {"repeated GlobalID", head + entry("Gate", "1", "01", "Token") + entry("Door", "2", "01", "Token") + tail},
+        {"missing GlobalID", head + entry("Gate", "1", "zz", "Token") + tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.File("bad.qxp");
+        WriteText(path, c.text);
+        ObjectDB db;
+        auto kept = std::make_shared<Token>(qx::GlobalID(), -1, "Kept");
+        ASSERT_TRUE(db.AddObject(kept));
+        Settings settings;
+        IssueSet issues;
+        QXProjectData data(path, CreateTestObject);
+        EXPECT_THROW(data.Open(db, settings, issues), zr::Exception);
+        EXPECT_EQ(db.GetObjectCount(), 1);
+        EXPECT_EQ(db.GetObjectByName("Kept"), kept.get());
+    }
+}
+
+TEST(ProjectCopy, SourceMustBeOpen)
+{
+    Project source;
+    Project copy;
+    copy.New();
+    AddToken(*copy.GetObjectDB(), "Gate", 1);
+    try {
+        copy.OpenFromProject(source, Project::ObjectPredicate(), 0);
+        FAIL() << "a closed source was copied";
+    } catch (const zr::Exception& error) {
+        EXPECT_STREQ(error.what(), "Source project is not open");
+    }
+    EXPECT_TRUE(copy.IsOpen());
+    EXPECT_EQ(copy.GetObjectDB()->GetObjectCount(), 1);
+}
+
+TEST(ProjectCopy, SimulationCopyKeepsIdentityAndDropsRejectedObjectsWithTheirReferences)
+{
+    Project source;
+    source.New();
+    ObjectDB& db = *source.GetObjectDB();
+    auto gate = AddToken(db, "Gate", 5);
+    auto off = AddToken(db, "Off", 2);
+    off->SetEnabled(false);
+    auto hall = AddToken(db, "Hall", 9);
+    hall->FindAttributeForUpdate(simobjecttest::TargetsId())
+        ->SetValue(std::vector<qx::GlobalID>{gate->GetGlobalID(), off->GetGlobalID()});
+    ASSERT_TRUE(db.AddObject(std::make_shared<Bare>(nullptr, "Trip")));  // not used by the simulation
+    source.GetSettings().FindAttributeForUpdate(SettingsAttr::RandomSeed::TypeId())->SetValue(77);
+
+    std::unique_ptr<Project> copy(source.CreateBlank());
+    copy->SetRandomSeedOverride(5);
+    copy->OpenFromProject(source, &Project::IsSimulationObject, 0);
+    ASSERT_TRUE(copy->IsOpen());
+    const ObjectDB& back = *copy->GetObjectDB();
+    EXPECT_EQ(back.GetObjectCount(), 2);
+    EXPECT_EQ(back.GetObjectByName("Off"), nullptr);
+    EXPECT_EQ(back.GetObjectByName("Trip"), nullptr);
+    const SimObject* hallCopy = back.GetObjectById(hall->GetGlobalID());
+    ASSERT_NE(hallCopy, nullptr);
+    EXPECT_NE(hallCopy, hall.get());
+    EXPECT_EQ(hallCopy->GetIndex(), hall->GetIndex());
+    EXPECT_EQ(hallCopy->GetName(), "Hall");
+    EXPECT_EQ(hallCopy->GetAttributeData(simobjecttest::CountId()).GetInt(), 9);
+    // The rejected object's removal cleared the reference to it.
+    EXPECT_EQ(hallCopy->GetAttributeData(simobjecttest::TargetsId()).GetVectorGlobalIDRef(),
+              std::vector<qx::GlobalID>{gate->GetGlobalID()});
+    EXPECT_EQ(Setting(*copy, SettingsAttr::RandomSeed::TypeId()), "5");
+    // The source is untouched.
+    EXPECT_EQ(db.GetObjectCount(), 4);
+    EXPECT_EQ(hall->GetAttributeData(simobjecttest::TargetsId()).GetVectorGlobalIDRef().size(), 2u);
+
+    Project unfiltered;
+    unfiltered.OpenFromProject(source, Project::ObjectPredicate(), 0);
+    EXPECT_EQ(unfiltered.GetObjectDB()->GetObjectCount(), 4);
+    EXPECT_EQ(Setting(unfiltered, SettingsAttr::RandomSeed::TypeId()), "77");
+}
+
+TEST(ProjectCompile, AttemptsRepeatUntilNothingIsDeletedAndWarningsOnlyStay)
+{
+    Project project;
+    project.New();
+    ObjectDB& db = *project.GetObjectDB();
+    auto broken = std::make_shared<Checked>(3);
+    broken->SetName("Broken");
+    auto dependent = std::make_shared<Checked>(0, true);
+    dependent->SetName("Dependent");
+    auto warned = std::make_shared<Checked>(2);
+    warned->SetName("Warned");
+    auto fine = std::make_shared<Checked>();
+    fine->SetName("Fine");
+    for (const auto& object : {broken, dependent, warned, fine})
+        ASSERT_TRUE(db.AddObject(object));
+    dependent->FindAttributeForUpdate(simobjecttest::TargetsId())
+        ->SetValue(std::vector<qx::GlobalID>{broken->GetGlobalID()});
+    for (const auto& object : {broken, dependent, warned, fine})
+        ASSERT_TRUE(object->Init(project.GetSettings()));
+
+    LogCapture log(zr::kLogVerbose);
+    EXPECT_TRUE(project.CompileForSimulation());
+    EXPECT_TRUE(project.IsCompiled());
+    EXPECT_EQ(db.GetObjectByName("Broken"), nullptr);
+    EXPECT_EQ(db.GetObjectByName("Dependent"), nullptr);
+    EXPECT_TRUE(warned->IsCompiled());
+    EXPECT_TRUE(fine->IsCompiled());
+
+    const std::string text = log.Text();
+    const std::size_t first = text.find("Validating project: Attempt 1");
+    const std::size_t second = text.find("Validating project: Attempt 2");
+    const std::size_t third = text.find("Validating project: Attempt 3");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    ASSERT_NE(third, std::string::npos) << text;
+    EXPECT_EQ(text.find("Validating project: Attempt 4"), std::string::npos) << text;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    const std::size_t brokenLine = text.find("'Broken' failed to validate and will be deleted:");
+    EXPECT_GT(brokenLine, first);
+    EXPECT_LT(brokenLine, second);
+    EXPECT_NE(text.find("    -> Broken is broken"), std::string::npos) << text;
+    EXPECT_EQ(text.find("'Warned' failed"), std::string::npos) << text;
+
+    // A second compile and an undo of an undone compile change nothing.
+    const int compiles = fine->compileCount;
+    EXPECT_TRUE(project.CompileForSimulation());
+    EXPECT_EQ(fine->compileCount, compiles);
+    EXPECT_TRUE(project.DeleteCompile());
+    EXPECT_FALSE(project.IsCompiled());
+    EXPECT_FALSE(fine->IsCompiled());
+    EXPECT_TRUE(project.DeleteCompile());
+}
+
+TEST(ProjectValidation, ClosedProjectFailsAndFilterAndEnabledStateChooseObjects)
+{
+    Project project;
+    IssueSet issues;
+    EXPECT_FALSE(project.Validate(issues));
+    EXPECT_EQ(issues.GetCount(), 0);
+
+    project.New();
+    ObjectDB& db = *project.GetObjectDB();
+    auto broken = std::make_shared<Checked>(3);
+    broken->SetName("Broken");
+    auto fine = std::make_shared<Checked>();
+    fine->SetName("Fine");
+    ASSERT_TRUE(db.AddObject(broken));
+    ASSERT_TRUE(db.AddObject(fine));
+
+    EXPECT_FALSE(project.Validate(issues));
+    int brokenIssues = 0;
+    for (const auto& issue : issues.GetIssues())
+        brokenIssues += issue->GetCode() == 1000 ? 1 : 0;
+    EXPECT_EQ(brokenIssues, 1);
+    EXPECT_EQ(issues.GetContextDepth(), 0);
+
+    IssueSet filtered;
+    EXPECT_TRUE(project.ValidateObjects([](const SimObject* o) { return o->GetName() != "Broken"; }, filtered));
+    broken->SetEnabled(false);
+    IssueSet disabled;
+    EXPECT_TRUE(project.ValidateObjects(Project::ObjectPredicate(), disabled));
+    EXPECT_EQ(disabled.GetCount(), 0);
+}
+
+TEST(ProjectSettingsLink, DeletingTheDefaultBookmarkObjectClearsTheSetting)
+{
+    Project project;
+    project.New();
+    ObjectDB& db = *project.GetObjectDB();
+    auto gate = AddToken(db, "Gate", 1);
+    auto other = AddToken(db, "Other", 1);
+    Attribute* bookmark = project.GetSettings().FindAttributeForUpdate(SettingsAttr::DefaultBookmark::TypeId());
+    ASSERT_TRUE(bookmark->SetValue(gate->GetGlobalID()));
+
+    db.DeleteObject(other.get());
+    EXPECT_EQ(bookmark->GetData().GetGlobalID(), gate->GetGlobalID());
+    db.DeleteObject(gate.get());
+    EXPECT_EQ(bookmark->GetData().GetGlobalID(), qx::GlobalID::Nil());
+}
