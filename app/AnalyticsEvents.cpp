@@ -176,8 +176,7 @@ json BuildReport(ReportType type)
     Put(event, CustomField::Feature, GetReportTypeNameTable().IdentifierFromValue(static_cast<int>(type)));
     Put(event, CustomField::SessionGuid, SessionIdentifier());
     Put(event, CustomField::Version,
-        FormatVersion(static_cast<int>(kRuntimeVersion >> 24), static_cast<int>(kRuntimeVersion >> 16),
-                      static_cast<int>(kRuntimeVersion >> 8), static_cast<int>(kRuntimeVersion)));
+        FormatPackedVersion(kRuntimeVersion));
     Put(event, CustomField::ReleaseType, "release");
     Put(event, CustomField::Timestamp, LocalTimeText("%Y-%m-%dT%H:%M:%S"));
     return event;

@@ -322,6 +322,14 @@ std::size_t Application::GetPendingRequestCount()
     return requests_.size();
 }
 
+const std::string& Application::GetVersionText()
+{
+    // No version text is ever given to the application, so this is the
+    // fallback; it is fixed at first use, as the texts that quote it expect.
+    static const std::string S_text = TranslateString("ctxDefault", "Unknown");
+    return S_text;
+}
+
 std::string Application::GetRequestDisplayName(std::int32_t request)
 {
     if (request == S_quitRequest) {

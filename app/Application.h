@@ -92,6 +92,9 @@ public:
     static void Unregister();
     /// The registered application, or null.
     static Application* GetRegistered();
+    /// The application's version text: "Unknown", translated in "ctxDefault",
+    /// while none is set. Built once, on first use.
+    static const std::string& GetVersionText();
     /// The translated display name of a request code ("Quit" or "<none>").
     static std::string GetRequestDisplayName(std::int32_t request);
     /// Hands a usage event to the registered application's event callback.

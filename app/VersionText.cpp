@@ -8,3 +8,9 @@ std::string FormatVersion(int majorPart, int minorPart, int patchPart, int build
     return ToString(lowByte(majorPart)) + "." + ToString(lowByte(minorPart)) + "." +
            ToString(lowByte(patchPart)) + "." + ToString(lowByte(buildPart));
 }
+
+std::string FormatPackedVersion(std::uint32_t packedVersion)
+{
+    return FormatVersion(static_cast<int>(packedVersion >> 24), static_cast<int>(packedVersion >> 16),
+                         static_cast<int>(packedVersion >> 8), static_cast<int>(packedVersion));
+}

@@ -31,6 +31,8 @@ AgentFilterAttributeData::~AgentFilterAttributeData() = default;
 
 int AgentFilterAttributeData::GetDataType() const { return S_DataType(); }
 
+// Without a database the filter checks only its own settings and looks up no
+// referenced object.
 bool AgentFilterAttributeData::IsValid() const { return object_ != nullptr && object_->IsValid(nullptr); }
 
 std::unique_ptr<AttributeData> AgentFilterAttributeData::Clone() const
@@ -42,52 +44,39 @@ bool AgentFilterAttributeData::HoldsObjectReferences() const { return true; }
 
 void AgentFilterAttributeData::GetObjectReferences(std::vector<AttributeObjectReference>& references) const
 {
-    if (!object_) {
-        return;
-    }
-    std::vector<qx::GlobalID> collected;
-    object_->CollectReferences(collected);
-    unique_ptr_attribute_detail::AppendCollectedReferences(collected, references);
+    AppendOwnedObjectReferences(object_.get(), references);
 }
 
 void AgentFilterAttributeData::RemoveObjectReference(const qx::GlobalID& id, const std::vector<int>& /*positions*/)
 {
-    if (object_) {
-        object_->RemoveReference(id);
-    }
+    RemoveOwnedObjectReferences(object_.get(), {id});
 }
 
 void AgentFilterAttributeData::RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
                                                       const std::vector<std::vector<int>>& /*positions*/)
 {
-    if (!object_) {
-        return;
-    }
-    for (const qx::GlobalID& id : ids) {
-        object_->RemoveReference(id);
-    }
+    RemoveOwnedObjectReferences(object_.get(), ids);
 }
 
 bool AgentFilterAttributeData::ReadFromXml(const xml::Group* group, const std::string& tag)
 {
-    if (group == nullptr || tag.empty()) {
+    const xml::Group* child = FindOwnedObjectGroup(group, tag);
+    if (child == nullptr) {
         return false;
     }
-    const xml::Node* child = group->FindNode(tag, false);
-    if (child == nullptr || child->AsGroup() == nullptr) {
+    // A filter that cannot be read replaces nothing: a malformed file must not
+    // wipe the filter the value holds.
+    std::unique_ptr<AgentFilter> read = ReadAgentFilterXml(child);
+    if (!read) {
         return false;
     }
-    object_ = ReadAgentFilterXml(child->AsGroup());
-    return object_ != nullptr;
+    object_ = std::move(read);
+    return true;
 }
 
 bool AgentFilterAttributeData::WriteToXml(xml::Group* group, const std::string& tag) const
 {
-    if (!object_ || group == nullptr || tag.empty()) {
-        return false;
-    }
-    xml::Group* child = group->AddGroupNode(std::make_unique<xml::Group>(tag));
-    return child != nullptr && object_->WriteXml(child);
+    return WriteOwnedObject(object_.get(), group, tag);
 }
 
 std::string AgentFilterAttributeData::GetString() const

@@ -21,6 +21,9 @@ public:
     AgentFilterAttributeData() = default;
     explicit AgentFilterAttributeData(std::unique_ptr<AgentFilter> filter);
     AgentFilterAttributeData(const AgentFilterAttributeData& other) = default;
+    /// Takes the object over; `other` is empty afterwards.
+    AgentFilterAttributeData(AgentFilterAttributeData&& other) noexcept = default;
+    AgentFilterAttributeData& operator=(AgentFilterAttributeData&& other) noexcept = default;
     ~AgentFilterAttributeData() override;
 
     int GetDataType() const override;
@@ -37,9 +40,10 @@ public:
     void RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
                                 const std::vector<std::vector<int>>& positions) override;
 
-    /// False, unchanged, when the child `tag` is missing or no group;
-    /// otherwise the filter read from it replaces the held one (empty when
-    /// none could be read) and the result is whether a filter is held.
+    /// Reads the filter from the child group `tag` (ReadAgentFilterXml) and
+    /// holds it. All or nothing: when the child is missing or no group, or
+    /// names no filter that can be read, the result is false and the held
+    /// filter stays.
     bool ReadFromXml(const xml::Group* group, const std::string& tag) override;
     /// False, nothing written, when empty; else the filter's own result of
     /// writing into a new child group `tag`.

@@ -218,11 +218,9 @@ bool Attribute::ReadXml(const xml::Group* group)
     const int expected = GetDataType();
     if (stored == expected)
         return ReadDataXml(group);
-    std::string text =
-        TranslateString(kIssueContext, "Data type mismatch when reading attribute %1: read %2 but expected %3");
-    FormatArg(text, GetKey());
-    FormatArgInt(text, stored);
-    FormatArgInt(text, expected);
+    const std::string text = FormatArgs(
+        TranslateString(kIssueContext, "Data type mismatch when reading attribute %1: read %2 but expected %3"),
+        {GetKey(), IntToString(stored), IntToString(expected)});
     zr::GlobalLog().WriteLevel(zr::kLogWarning) << text << std::endl;
     return false;
 }

@@ -4,7 +4,8 @@
 /// from it through AttributeData, so `AttributeData::DataTypeInt` reads naturally.
 ///
 /// The numbers 0 to 24 are fixed; kinds registered at start-up receive numbers
-/// from 25 upward (GetOrAddDataType). Numbers are valid inside one process
+/// 25 to 43 from one fixed list, later ones from 44 upward (GetOrAddDataType,
+/// attributes/AttributeDataTypeTable.h). Numbers are valid inside one process
 /// only: files and dumps carry the identifiers ("DataTypeInt") instead.
 struct AttributeDataEnums {
     enum DataType : int {

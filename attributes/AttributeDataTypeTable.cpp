@@ -1,6 +1,8 @@
 #include "attributes/AttributeDataTypeTable.h"
 
+#include <iterator>
 #include <mutex>
+#include <utility>
 
 #include "attributes/AttributeDataEnums.h"
 #include "core/Exception.h"
@@ -43,12 +45,49 @@ void AddBuiltInTypes(EnumNameTable& table)
     table.SetContext("ctxDataType");
 }
 
+// The value kinds that live outside the attribute core. They are numbered here,
+// all at once and in this order, so a kind's number never depends on which
+// value happened to be made first. Their classes still ask GetOrAddDataType,
+// which finds them. A kind added later belongs at the end of this list.
+constexpr std::pair<const char*, const char*> kRegisteredTypes[] = {
+    {"DataTypeAgentFilter", "Filter"},
+    {"DataTypeTransition", "Transition"},
+    {"DataTypeTrip", "Trip"},
+    {"DataTypeViewpoint", "Viewpoint"},
+    {"DataTypeTimeReference", "Time Reference"},
+    {"DataTypeAction", "Action"},
+    {"DataTypeWaitStyle", "Wait Style"},
+    {"DataTypeTest", "Test"},
+    {"DataTypeCounter", "Counter"},
+    {"DataTypeTriggerRange", "Trigger Range"},
+    {"DataTypeTestColorScheme", "Test Colour Scheme"},
+    {"DataTypeTestDistributionScheme", "Test Distribution Scheme"},
+    {"DataTypeKeyFrameList", "Key Frame List"},
+    {"DataTypeGlobalIDDistributionScheme", "Distribution Scheme"},
+    {"DataTypeTrigger", "Trigger"},
+    {"DataTypeSectionBox", "SectionBox"},
+    {"DataTypeGraphItem", "Graph Item"},
+    {"DataTypeTimeReferenceRange", "Time Reference Range"},
+    {"DataTypeTextDocument", "Text Document"},
+};
+
+constexpr int kFirstRegisteredType = AttributeDataEnums::DataTypeSetGlobalID + 1;
+
+void AddRegisteredTypes(EnumNameTable& table)
+{
+    int number = kFirstRegisteredType;
+    for (const auto& [identifier, displayName] : kRegisteredTypes) {
+        table.AddEntry(number++, identifier, displayName);
+    }
+}
+
 EnumNameTable& Table()
 {
     // Filled inside the initialiser, so no reader ever sees a half-built table.
     static EnumNameTable S_table = [] {
         EnumNameTable table;
         AddBuiltInTypes(table);
+        AddRegisteredTypes(table);
         return table;
     }();
     return S_table;
@@ -66,7 +105,7 @@ unsigned GetOrAddDataType(const std::string& identifier, const std::string& disp
     // Registration runs at start-up; the lock only keeps two registering
     // threads from handing out one number twice. Readers take no lock.
     static std::mutex S_mutex;
-    static int S_nextDataType = AttributeDataEnums::DataTypeSetGlobalID + 1;
+    static int S_nextDataType = kFirstRegisteredType + static_cast<int>(std::size(kRegisteredTypes));
 
     // The empty identifier must keep reading as "Unknown" (0).
     if (identifier.empty()) {

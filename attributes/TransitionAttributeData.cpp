@@ -57,50 +57,43 @@ bool TransitionAttributeData::HoldsObjectReferences() const { return true; }
 
 void TransitionAttributeData::GetObjectReferences(std::vector<AttributeObjectReference>& references) const
 {
-    if (!object_) {
-        return;
-    }
-    std::vector<qx::GlobalID> collected;
-    object_->CollectReferences(collected);
-    unique_ptr_attribute_detail::AppendCollectedReferences(collected, references);
+    AppendOwnedObjectReferences(object_.get(), references);
 }
 
 void TransitionAttributeData::RemoveObjectReference(const qx::GlobalID& id, const std::vector<int>& /*positions*/)
 {
-    if (object_) {
-        object_->RemoveReference(id);
-    }
+    RemoveOwnedObjectReferences(object_.get(), {id});
 }
 
 void TransitionAttributeData::RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
                                                      const std::vector<std::vector<int>>& /*positions*/)
 {
-    if (!object_) {
-        return;
-    }
-    for (const qx::GlobalID& id : ids) {
-        object_->RemoveReference(id);
-    }
+    RemoveOwnedObjectReferences(object_.get(), ids);
 }
 
 bool TransitionAttributeData::ReadFromXml(const xml::Group* group, const std::string& tag)
 {
-    const xml::Node* child = group != nullptr && !tag.empty() ? group->FindNode(tag, false) : nullptr;
-    if (child == nullptr || child->AsGroup() == nullptr) {
+    if (group == nullptr || tag.empty()) {
+        return false;
+    }
+    const xml::Group* child = FindOwnedObjectGroup(group, tag);
+    if (child == nullptr) {
+        // Nothing stored under the tag: the value stands as it is.
         return object_ != nullptr;
     }
-    std::unique_ptr<Transition> read = ReadTransitionXml(child->AsGroup());
-    object_ = read ? std::move(read) : std::make_unique<AnyOfTransition>();
+    // A transition that cannot be read is a failed read, not an empty any-of
+    // transition reported as success: the held transition stays.
+    std::unique_ptr<Transition> read = ReadTransitionXml(child);
+    if (!read) {
+        return false;
+    }
+    object_ = std::move(read);
     return true;
 }
 
 bool TransitionAttributeData::WriteToXml(xml::Group* group, const std::string& tag) const
 {
-    if (!object_ || group == nullptr || tag.empty()) {
-        return false;
-    }
-    xml::Group* child = group->AddGroupNode(std::make_unique<xml::Group>(tag));
-    return child != nullptr && object_->WriteXml(child);
+    return WriteOwnedObject(object_.get(), group, tag);
 }
 
 std::string TransitionAttributeData::GetString() const

@@ -25,6 +25,9 @@ public:
     TransitionAttributeData() = default;
     explicit TransitionAttributeData(std::unique_ptr<Transition> transition);
     TransitionAttributeData(const TransitionAttributeData& other) = default;
+    /// Takes the object over; `other` is empty afterwards.
+    TransitionAttributeData(TransitionAttributeData&& other) noexcept = default;
+    TransitionAttributeData& operator=(TransitionAttributeData&& other) noexcept = default;
     ~TransitionAttributeData() override;
 
     int GetDataType() const override;
@@ -38,10 +41,12 @@ public:
     void RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
                                 const std::vector<std::vector<int>>& positions) override;
 
-    /// Unchanged when the child `tag` is missing or no group; otherwise the
-    /// transition read from it replaces the held one, an empty any-of
-    /// transition standing in when none could be read. The result is
-    /// whether a transition is held.
+    /// Reads the transition from the child group `tag` (ReadTransitionXml)
+    /// and holds it; the result is true. When the child is missing or no
+    /// group the value stays and the result is whether a transition is held
+    /// (false for a null group or an empty tag).
+    /// A child group that names no transition that can be read is a failed
+    /// read: false, and the held transition stays.
     bool ReadFromXml(const xml::Group* group, const std::string& tag) override;
     /// False, nothing written, when empty; else the transition's own result
     /// of writing into a new child group `tag`.

@@ -14,14 +14,6 @@ namespace {
 
 namespace query {
 
-const std::unique_ptr<TripReference>& TripReference::GetDefault(const AttributeData& value)
-{
-    return OwnedObjectOrDefault<TripAttributeData>(value, []() -> const std::unique_ptr<TripReference>& {
-        static const std::unique_ptr<TripReference> S_default = std::make_unique<TripReference>();
-        return S_default;
-    });
-}
-
 int TripAttributeData::S_DataType()
 {
     static const int number = static_cast<int>(GetOrAddDataType("DataTypeTrip", "Trip"));
@@ -43,52 +35,39 @@ bool TripAttributeData::HoldsObjectReferences() const { return true; }
 
 void TripAttributeData::GetObjectReferences(std::vector<AttributeObjectReference>& references) const
 {
-    if (!object_) {
-        return;
-    }
-    std::vector<qx::GlobalID> collected;
-    object_->CollectReferences(collected);
-    unique_ptr_attribute_detail::AppendCollectedReferences(collected, references);
+    AppendOwnedObjectReferences(object_.get(), references);
 }
 
 void TripAttributeData::RemoveObjectReference(const qx::GlobalID& id, const std::vector<int>& /*positions*/)
 {
-    if (object_) {
-        object_->RemoveReference(id);
-    }
+    RemoveOwnedObjectReferences(object_.get(), {id});
 }
 
 void TripAttributeData::RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
                                                const std::vector<std::vector<int>>& /*positions*/)
 {
-    if (!object_) {
-        return;
-    }
-    for (const qx::GlobalID& id : ids) {
-        object_->RemoveReference(id);
-    }
+    RemoveOwnedObjectReferences(object_.get(), ids);
 }
 
 bool TripAttributeData::ReadFromXml(const xml::Group* group, const std::string& tag)
 {
-    if (group == nullptr || tag.empty()) {
+    const xml::Group* child = FindOwnedObjectGroup(group, tag);
+    if (child == nullptr) {
         return false;
     }
-    const xml::Node* child = group->FindNode(tag, false);
-    if (child == nullptr || child->AsGroup() == nullptr) {
+    // A reference that cannot be read replaces nothing: a malformed file must
+    // not wipe the reference the value holds.
+    std::unique_ptr<TripReference> read = ReadTripReferenceXml(child);
+    if (!read) {
         return false;
     }
-    object_ = ReadTripReferenceXml(child->AsGroup());
-    return object_ != nullptr;
+    object_ = std::move(read);
+    return true;
 }
 
 bool TripAttributeData::WriteToXml(xml::Group* group, const std::string& tag) const
 {
-    if (!object_ || group == nullptr || tag.empty()) {
-        return false;
-    }
-    xml::Group* child = group->AddGroupNode(std::make_unique<xml::Group>(tag));
-    return child != nullptr && object_->WriteXml(child);
+    return WriteOwnedObject(object_.get(), group, tag);
 }
 
 std::string TripAttributeData::GetString() const

@@ -22,6 +22,9 @@ public:
     TripAttributeData() = default;
     explicit TripAttributeData(std::unique_ptr<TripReference> trip);
     TripAttributeData(const TripAttributeData& other) = default;
+    /// Takes the object over; `other` is empty afterwards.
+    TripAttributeData(TripAttributeData&& other) noexcept = default;
+    TripAttributeData& operator=(TripAttributeData&& other) noexcept = default;
     ~TripAttributeData() override;
 
     int GetDataType() const override;
@@ -33,9 +36,10 @@ public:
     void RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
                                 const std::vector<std::vector<int>>& positions) override;
 
-    /// False, unchanged, when the child `tag` is missing or no group;
-    /// otherwise the reference read from it replaces the held one (empty
-    /// when none could be read) and the result is whether one is held.
+    /// Reads the reference from the child group `tag` (ReadTripReferenceXml)
+    /// and holds it. All or nothing: when the child is missing or no group,
+    /// or holds no reference that can be read, the result is false and the
+    /// held reference stays.
     bool ReadFromXml(const xml::Group* group, const std::string& tag) override;
     /// False, nothing written, when empty; else the reference's own result
     /// of writing into a new child group `tag`.

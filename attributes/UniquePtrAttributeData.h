@@ -3,11 +3,16 @@
 // Values that own one behaviour object of their own class hierarchy (an agent
 // filter, a transition, a trigger, a scheme, ...). The object is owned
 // exclusively: no two values ever share one, every copy is deep, and a null
-// pointer is the empty value.
+// pointer is the empty value. A moved-from value is empty.
 //
 // Each concrete kind derives from one instance of this template, names its
 // data type and clones itself; everything about ownership, emptiness,
 // equality and taking over another value lives here.
+//
+// What T must offer: a deep copy of the same dynamic class (its Clone, or
+// copy construction for classes without one, such as the rule schemes),
+// equality (Equals, or operator==), and destruction through its own
+// destructor.
 
 #include <concepts>
 #include <cstddef>
@@ -89,8 +94,10 @@ public:
 
     /// An object is held; kinds that can check their object refine this.
     bool IsValid() const override { return object_ != nullptr; }
-    /// No object is held; some kinds widen this.
+    /// No object is held; some kinds widen this (an object that means
+    /// "nothing"), so IsEmpty and IsNotEmpty can both be true.
     bool IsEmpty() const override { return object_ == nullptr; }
+    /// An object is held, whatever the kind's IsEmpty says of it.
     bool IsNotEmpty() const { return object_ != nullptr; }
     unsigned GetElementCount() const override { return object_ ? 1u : 0u; }
 
@@ -118,7 +125,8 @@ public:
     const T* GetObject() const { return object_.get(); }
     /// Takes ownership of `object` (null empties the value).
     void SetObject(std::unique_ptr<T> object) { object_ = std::move(object); }
-    /// Holds a deep copy of `object`, or nothing for null.
+    /// Holds a deep copy of `object`, or nothing for null; the caller keeps
+    /// its object.
     void SetObjectCopy(const T* object)
     {
         object_ = object != nullptr ? unique_ptr_attribute_detail::CopyObject(*object) : nullptr;
@@ -133,7 +141,21 @@ protected:
           object_(other.object_ ? unique_ptr_attribute_detail::CopyObject(*other.object_) : nullptr)
     {
     }
+    /// Takes the object over; `other` is empty afterwards.
+    UniquePtrAttributeData(UniquePtrAttributeData&& other) noexcept
+        : AttributeData(other), object_(std::move(other.object_))
+    {
+    }
+    // Copies go through Clone or Copy, which keep the data type checks.
     UniquePtrAttributeData& operator=(const UniquePtrAttributeData&) = delete;
+    /// Destroys the held object and takes `other`'s; `other` is empty afterwards.
+    UniquePtrAttributeData& operator=(UniquePtrAttributeData&& other) noexcept
+    {
+        if (this != &other) {
+            object_ = std::move(other.object_);
+        }
+        return *this;
+    }
 
     std::unique_ptr<T> object_;
 };

@@ -1,5 +1,9 @@
 #include "core/MessageFormat.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
 #include "core/Parse.h"
 #include "core/TextServices.h"
 #include "core/Translator.h"
@@ -45,6 +49,89 @@ std::string& FormatArg(std::string& text, const std::string& replacement, char m
         text = ReplaceAll(text, chosen, replacement);
     }
     return text;
+}
+
+std::string FormatArgs(std::string text, const std::vector<std::string>& args, char marker)
+{
+    struct Occurrence {
+        std::size_t at;
+        std::size_t length;
+        std::size_t group;
+    };
+    struct Group {
+        int number;
+        std::size_t first;  // position of the first occurrence
+        std::string_view characters;
+    };
+    std::vector<Occurrence> occurrences;
+    std::vector<Group> groups;
+
+    // The same scan as FormatArg, but collecting every placeholder at once.
+    const std::string_view view(text);
+    std::size_t position = 0;
+    while (true) {
+        const std::size_t at = view.find(marker, position);
+        if (at == std::string_view::npos || at + 1 >= view.size()) {
+            break;
+        }
+        std::size_t runEnd = at + 1;
+        while (runEnd < view.size() && IsDigit(view[runEnd])) {
+            ++runEnd;
+        }
+        if (runEnd > at + 1) {
+            // A run too long for an int reads as 0, as in FormatArg.
+            const int number = ParseIntOrDefault(view.substr(at + 1, runEnd - at - 1), 0);
+            if (number < kPlaceholderLimit) {
+                const std::string_view characters = view.substr(at, runEnd - at);
+                const auto known = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+                    return g.characters == characters;
+                });
+                const std::size_t group = static_cast<std::size_t>(known - groups.begin());
+                if (known == groups.end()) {
+                    groups.push_back({number, at, characters});
+                }
+                occurrences.push_back({at, runEnd - at, group});
+            }
+        }
+        position = runEnd;
+    }
+    if (occurrences.empty() || args.empty()) {
+        return text;
+    }
+
+    // Rank the placeholders the way successive FormatArg calls reach them.
+    std::vector<std::size_t> order(groups.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (groups[a].number != groups[b].number) {
+            return groups[a].number < groups[b].number;
+        }
+        return groups[a].first < groups[b].first;
+    });
+    std::vector<std::size_t> rank(groups.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        rank[order[k]] = k;
+    }
+
+    // Built here rather than through ReplaceAll: a replacement hook would
+    // need one call per placeholder, and each later call would search the
+    // arguments inserted before it, which is the garbling this avoids.
+    std::string result;
+    result.reserve(text.size());
+    std::size_t copied = 0;
+    for (const Occurrence& o : occurrences) {
+        const std::size_t k = rank[o.group];
+        if (k >= args.size()) {
+            continue;
+        }
+        result.append(view.substr(copied, o.at - copied));
+        result.append(args[k]);
+        copied = o.at + o.length;
+    }
+    result.append(view.substr(copied));
+    return result;
 }
 
 std::string& FormatArgInt(std::string& text, int value, char marker)

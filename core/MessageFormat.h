@@ -6,8 +6,16 @@
 //
 //   std::string msg = TranslateString("ctxSimulation", "End time %1 is before %2.");
 //   FormatArg(FormatArg(msg, end), start);
+//
+// A chain re-scans the text after every call, so an argument that itself holds
+// placeholder-like characters (an object named "A%1", a path "C:%2") is filled
+// by the next call in place of the intended placeholder. Where an argument can
+// come from a user, a file or a value, fill all arguments at once instead:
+//
+//   FormatArgs(msg, {end, start});
 
 #include <string>
+#include <vector>
 
 #include "core/TextConversion.h"
 
@@ -17,6 +25,17 @@
 /// replaced, so "%01" and "%1" are filled by separate calls. Without a
 /// placeholder the text is unchanged.
 std::string& FormatArg(std::string& text, const std::string& replacement, char marker = '%');
+
+/// Fills all placeholders of `text` in one pass and returns the result. The
+/// placeholders are those FormatArg would see in `text` as given; they are
+/// taken in the order a chain of FormatArg calls fills them (rising number,
+/// and of equal numbers written differently, such as "%01" and "%1", the one
+/// that comes first), and every occurrence of the k-th is replaced by
+/// args[k]. Placeholders beyond the argument count stay as they are; extra
+/// arguments are ignored. Unlike the chain, an inserted argument is never
+/// scanned again, and a placeholder is only replaced as a whole ("%10" is no
+/// occurrence of "%1").
+std::string FormatArgs(std::string text, const std::vector<std::string>& args, char marker = '%');
 
 /// FormatArg for a signed 32-bit integer written in decimal.
 std::string& FormatArgInt(std::string& text, int value, char marker = '%');

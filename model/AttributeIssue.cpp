@@ -4,6 +4,8 @@
 #include "attributes/AttributeData.h"
 #include "core/MessageFormat.h"
 #include "core/TextConversion.h"
+#include "model/Distribution.h"
+#include "model/DistributionNames.h"
 
 namespace {
 
@@ -76,26 +78,19 @@ void AttributeIssue::BuildMessage(const ObjectStore& objects, CompiledIssue& rec
         break;
     case S_InvalidDistribution: {
         BuildAttributeSummary(objects, TranslateString(kContext, "Invalid distribution"), record);
-        std::string description = TranslateString(kContext, "%1 contains invalid %2 distribution");
-        FormatArg(description, GetAttributeLabel());
-        FormatArg(description, ToLower(GetText("DistributionType")));
-        record.description = std::move(description);
+        record.description = FormatArgs(TranslateString(kContext, "%1 contains invalid %2 distribution"),
+                                        {GetAttributeLabel(), ToLower(GetText("DistributionType"))});
         break;
     }
     case S_ValueAboveMaximum:
     case S_ValueBelowMinimum: {
         BuildAttributeSummary(objects, TranslateString(kContext, "Value out of range"), record);
         const bool above = GetCode() == S_ValueAboveMaximum;
-        std::string sentence = TranslateString(kContext, above ? " has %1 of %2. Maximum is %3."
-                                                                : " has %1 of %2. Minimum is %3.");
-        FormatArg(sentence, ToLower(GetText("DataValueName")));
-        FormatArg(sentence, GetText("DataValue"));
-        FormatArg(sentence, GetText(above ? "DataMax" : "DataMin"));
+        const std::string sentence = FormatArgs(
+            TranslateString(kContext, above ? " has %1 of %2. Maximum is %3." : " has %1 of %2. Minimum is %3."),
+            {ToLower(GetText("DataValueName")), GetText("DataValue"), GetText(above ? "DataMax" : "DataMin")});
         // The joiner is not translated; the sentence brings its own blank.
-        std::string description = "%1 %2";
-        FormatArg(description, GetAttributeLabel());
-        FormatArg(description, sentence);
-        record.description = std::move(description);
+        record.description = FormatArgs("%1 %2", {GetAttributeLabel(), sentence});
         break;
     }
     case S_UnknownProperty: {
@@ -134,7 +129,8 @@ std::shared_ptr<AttributeIssue> MakeNegativeValueIssue(const Attribute* attribut
 std::shared_ptr<AttributeIssue> MakeAttributeIssue(const Distribution* distribution)
 {
     auto issue = std::make_shared<AttributeIssue>(AttributeIssue::S_InvalidDistribution);
-    (void)distribution;
+    if (distribution)
+        issue->SetDataString("DistributionType", GetDistributionTypeDisplayName(distribution->GetDistributionType()));
     return issue;
 }
 

@@ -36,8 +36,8 @@ public:
     /// The text under "AttributeTitle".
     std::string GetAttributeTitle() const;
 
-private:
-    /// "AttributeTitle" when set, else `text` translated.
+protected:
+    /// "AttributeTitle" when set, else `text` translated in "ctxAttributeIssue".
     std::string OverridableDetail(const char* text) const;
 };
 

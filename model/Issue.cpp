@@ -277,11 +277,8 @@ void Issue::BuildAttributeSummary(const ObjectStore& objects, const std::string&
 {
     FillSubject(objects, record);
     const std::string kind = record.HasSubject() ? GetObjectTypeName(objects, record.subjectId) : record.title;
-    std::string summary = TranslateString("ctxIssue", "%1 property %2: %3");
-    FormatArg(summary, kind);
-    FormatArg(summary, GetText("AttributeDisplayName"));
-    FormatArg(summary, detail);
-    record.summary = std::move(summary);
+    record.summary =
+        FormatArgs(TranslateString("ctxIssue", "%1 property %2: %3"), {kind, GetText("AttributeDisplayName"), detail});
 }
 
 CompiledIssue Issue::Compile(const ObjectStore& objects) const

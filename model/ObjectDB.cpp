@@ -218,12 +218,10 @@ ObjectDB::AddResult ObjectDB::TryAddObject(std::shared_ptr<SimObject> object)
     const int givenIndex = object->GetIndex();
     if (givenIndex >= 0) {
         if (const SimObject* existing = GetObjectByIndex(givenIndex)) {
-            std::string text = "Internal DB: Attempt to add new %1 using existing ID: new=(%2,%3), existing=(%4,%5).";
-            FormatArg(text, object->GetTypeDisplayName());
-            FormatArg(text, object->GetName());
-            FormatArgInt(text, givenIndex);
-            FormatArg(text, existing->GetName());
-            FormatArgInt(text, existing->GetIndex());
+            const std::string text =
+                FormatArgs("Internal DB: Attempt to add new %1 using existing ID: new=(%2,%3), existing=(%4,%5).",
+                           {object->GetTypeDisplayName(), object->GetName(), IntToString(givenIndex),
+                            existing->GetName(), IntToString(existing->GetIndex())});
             zr::GlobalLog().WriteLevel(zr::kLogWarning) << text << std::endl;
             return AddResult::IndexTaken;
         }
@@ -231,11 +229,10 @@ ObjectDB::AddResult ObjectDB::TryAddObject(std::shared_ptr<SimObject> object)
     const qx::GlobalID givenId = object->GetGlobalID();
     if (!IsNil(givenId) && ContainsId(givenId)) {
         const SimObject* existing = GetObjectById(givenId);
-        std::string text = "Internal DB: Attempt to add new object %1 using existing GlobalID: new=(%2,%3), existing=(%4).";
-        FormatArg(text, object->GetTypeDisplayName());
-        FormatArg(text, object->GetName());
-        FormatArg(text, qx::GlobalIDToString(givenId));
-        FormatArg(text, existing ? existing->GetName() : std::string("<invalid>"));
+        const std::string text =
+            FormatArgs("Internal DB: Attempt to add new object %1 using existing GlobalID: new=(%2,%3), existing=(%4).",
+                       {object->GetTypeDisplayName(), object->GetName(), qx::GlobalIDToString(givenId),
+                        existing ? existing->GetName() : std::string("<invalid>")});
         zr::GlobalLog().WriteLevel(zr::kLogWarning) << text << std::endl;
         return AddResult::IdTaken;
     }
@@ -307,7 +304,7 @@ std::shared_ptr<SimObject> ObjectDB::RemoveObject(SimObject* object, std::except
         return nullptr;
     FirstError steps;
     steps.Run([&] { ClearReferencesTo(object); });
-    steps.Run([&] { selection_->Remove(object); });
+    steps.Run([&] { DeselectObjects(selection_.get(), {object}); });
     error = steps.Take();
     return RemoveOne(object, error);
 }
@@ -433,7 +430,9 @@ std::shared_ptr<SimObject> ObjectDB::ReplaceObject(std::shared_ptr<SimObject> ob
 void ObjectDB::Clear()
 {
     FirstError error;
-    error.Run([&] { selection_->Clear(ComponentObject); });
+    // Everything goes, components of unselected objects too: a project opened
+    // next reuses the stored indexes, and must not find old highlights on them.
+    error.Run([&] { selection_->Clear(); });
     // Emptied first, so that deleting objects does not make every user rewrite
     // its attributes for each of them.
     for (auto& entry : indexMap_)
@@ -450,6 +449,11 @@ void ObjectDB::DeselectObjects(Selection* selection, const std::vector<SimObject
     if (selection == nullptr || objects.empty())
         return;
     selection->Remove(objects);
+    // A selected object took its components along; those of an object that was
+    // not selected itself would otherwise outlive it, and its index can come
+    // back with the next project opened.
+    for (const SimObject* object : objects)
+        selection->ClearComponents(object);
 }
 
 // ---- Identity and names ------------------------------------------------------------
@@ -542,12 +546,10 @@ bool ObjectDB::RegisterObject(SimObject* object)
     const auto [entry, inserted] = indexMap_.try_emplace(index, nullptr);
     if (!inserted) {
         const SimObject* existing = entry->second->GetObject();
-        std::string text = "Internal DB: Attempt to add new %1 using existing ID: new=(%2,%3), existing=(%4,%5).";
-        FormatArg(text, object->GetTypeDisplayName());
-        FormatArg(text, object->GetName());
-        FormatArgInt(text, index);
-        FormatArg(text, existing->GetName());
-        FormatArgInt(text, existing->GetIndex());
+        const std::string text =
+            FormatArgs("Internal DB: Attempt to add new %1 using existing ID: new=(%2,%3), existing=(%4,%5).",
+                       {object->GetTypeDisplayName(), object->GetName(), IntToString(index), existing->GetName(),
+                        IntToString(existing->GetIndex())});
         zr::GlobalLog().WriteLevel(zr::kLogWarning) << text << std::endl;
         return false;
     }
@@ -559,12 +561,10 @@ bool ObjectDB::RegisterObject(SimObject* object)
         const auto [idEntry, idInserted] = idMap_.try_emplace(id, index);
         if (!idInserted) {
             const SimObject* existing = GetObjectByIndex(idEntry->second);
-            std::string text =
-                "Internal DB: Attempt to add new object %1 using existing GlobalID: new=(%2,%3), existing=(%4).";
-            FormatArg(text, object->GetTypeDisplayName());
-            FormatArg(text, object->GetName());
-            FormatArg(text, qx::GlobalIDToString(id));
-            FormatArg(text, existing ? existing->GetName() : std::string("<invalid>"));
+            const std::string text = FormatArgs(
+                "Internal DB: Attempt to add new object %1 using existing GlobalID: new=(%2,%3), existing=(%4).",
+                {object->GetTypeDisplayName(), object->GetName(), qx::GlobalIDToString(id),
+                 existing ? existing->GetName() : std::string("<invalid>")});
             zr::GlobalLog().WriteLevel(zr::kLogWarning) << text << std::endl;
             result = false;
         }

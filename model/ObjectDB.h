@@ -133,8 +133,9 @@ public:
     /// database are unselected on the way out.
     Selection& GetSelection() { return *selection_; }
     const Selection& GetSelection() const { return *selection_; }
-    /// Asks the selection to drop the listed objects; nothing for a null
-    /// selection or an empty list.
+    /// Asks the selection to drop the listed objects and any geometry
+    /// components of theirs still selected; nothing for a null selection or an
+    /// empty list.
     static void DeselectObjects(Selection* selection, const std::vector<SimObject*>& objects);
 
     // ---- Identity and names -------------------------------------------------

@@ -1,5 +1,6 @@
 #include "model/ObjectTypeNames.h"
 
+#include "app/Log.h"
 #include "core/EnumNameTable.h"
 
 const EnumNameTable& GetObjectTypeNameTable()
@@ -48,4 +49,9 @@ std::string GetObjectTypeIdentifier(int kind)
 int GetObjectTypeFromIdentifier(const std::string& identifier)
 {
     return GetObjectTypeNameTable().ValueFromIdentifier(identifier);
+}
+
+zr::Log& operator<<(zr::Log& log, SimObjectType kind)
+{
+    return log << GetObjectTypeIdentifier(kind);
 }

@@ -23,6 +23,7 @@
 #include "model/ProjectOpenEndMsg.h"
 #include "model/RandomGlobalID.h"
 #include "model/Settings.h"
+#include "model/Selection.h"
 #include "model/SettingsAttr.h"
 #include "model/SimObject.h"
 #include "model/SimObjectType.h"
@@ -37,9 +38,7 @@ constexpr std::uint32_t S_reapplyAfterCopyFlag = 0x200;
 
 std::string ProjectIssueText(const char* text, const std::string& first, const std::string& second)
 {
-    std::string line = TranslateString("ctxProjectIssue", text);
-    FormatArg(FormatArg(line, first), second);
-    return line;
+    return FormatArgs(TranslateString("ctxProjectIssue", text), {first, second});
 }
 
 void LogError(const std::string& line) { zr::GlobalLog().WriteLevel(zr::kLogError) << line << std::endl; }
@@ -127,6 +126,8 @@ void Project::Reset()
 {
     if (open)
         Close();
+    else if (objectDB->GetObjectCount() > 0)
+        objectDB->Clear();  // what a failed open had already added
     workManager = std::make_shared<WorkManager>();
     settings = std::make_unique<Settings>();
     ApplyRandomSeedOverride();
@@ -161,9 +162,7 @@ void Project::New()
     } catch (const zr::Exception& error) {
         throw zr::Exception(error.what());
     }
-    // Hook: the default profile (empty Profile named by the translation of
-    // "DefaultProfile" without "[" and "]", with the fixed default-profile
-    // identifier, added and initialised) joins when the Profile kind exists.
+    AddDefaultProfile();
     open = true;
     SendMsg(ProjectOpenEndMsg(this));
     RegisterWithApplication();
@@ -221,6 +220,24 @@ void Project::OpenFromProject(const Project& source, const ObjectPredicate& filt
     RegisterWithApplication();
 }
 
+void Project::AddDefaultProfile()
+{
+    // The profile kind is not there yet. Once it is: create an empty Profile,
+    // SetName(DefaultProfileName), SetGlobalID(Profile::GetDefaultProfileId()),
+    // add it to the database and Init it with the settings.
+}
+
+void Project::CopySceneGeometry(const SimObject& /*source*/, SimObject& /*copy*/)
+{
+    // Scene objects and their bodies are not there yet; no copy has a body.
+}
+
+void Project::RunProgressTask(const std::string& /*title*/, const std::function<void()>& task)
+{
+    // No progress reporter exists yet, so the task runs directly.
+    task();
+}
+
 void Project::CopyObject(const SimObject& source, std::uint32_t flags)
 {
     std::shared_ptr<SimObject> copy(source.CreateBlank());
@@ -238,8 +255,8 @@ void Project::CopyObject(const SimObject& source, std::uint32_t flags)
         LogError(ProjectIssueText("Failed to copy %1 %2", source.GetTypeDisplayName(), source.GetName()));
         return;
     }
-    // Hook: flags bit 0 (copy the body geometry and geometry entries of scene
-    // objects) joins when scene objects exist; every caller passes 0.
+    if ((flags & 0x1u) != 0)
+        CopySceneGeometry(source, *copy);
     if ((flags & 0x2u) == 0) {
         source.GetAttributes().ForEachAttribute([&copy](const Attribute* attribute) {
             if (!attribute || (attribute->GetFlags() & S_reapplyAfterCopyFlag) == 0)
@@ -273,14 +290,10 @@ void Project::Close()
 
 void Project::Discard(std::vector<SimObject*>& objects)
 {
-    if (objects.empty())
-        return;
-    for (SimObject* object : objects)
-        if (object->IsInitialized())
-            object->Uninit();
-    // The removed objects are destroyed when the returned references go.
-    objectDB->RemoveObjects(objects);
-    objects.clear();
+    // Uninitialises, removes as one batch and deletes; nothing for an empty list.
+    std::vector<SimObject*> listed;
+    listed.swap(objects);
+    objectDB->DeleteObjects(listed);
 }
 
 void Project::InitOrDiscard(const std::vector<int>& indexes, std::vector<SimObject*>& discard)
@@ -375,7 +388,7 @@ bool Project::ValidationAttempt(int attempt)
         discard.push_back(object);
     }
     const bool deleted = !discard.empty();
-    objectDB->DeleteObjects(discard);
+    Discard(discard);
     return deleted;
 }
 
@@ -461,16 +474,17 @@ bool Project::SaveToFile(const std::string& path)
     if (!open || oldWorkingPath.empty())
         SetSettingText(*settings, workingPathId, GetFolderPart(path));
 
-    // Hook: runs as the progress task "Saving..." once progress reporting exists.
     std::string failure;
     bool saved = true;
-    try {
-        QXProjectData data(path);
-        data.Save(*objectDB, *settings);
-    } catch (const zr::Exception& error) {
-        failure = error.what();
-        saved = false;
-    }
+    RunProgressTask(TranslateString("ctxDefault", "Saving..."), [&] {
+        try {
+            QXProjectData data(path);
+            data.Save(*objectDB, *settings);
+        } catch (const zr::Exception& error) {
+            failure = error.what();
+            saved = false;
+        }
+    });
     if (saved)
         return true;
     std::string line = TranslateString("ctxProjectIssue", "Unable to save: %1");
@@ -483,6 +497,10 @@ bool Project::SaveToFile(const std::string& path)
 void Project::SaveTo(ProjectData& data) { data.Save(*objectDB, *settings); }
 
 // ---- State ------------------------------------------------------------------------------
+
+Selection& Project::GetSelection() { return objectDB->GetSelection(); }
+
+const Selection& Project::GetSelection() const { return objectDB->GetSelection(); }
 
 int Project::GetCreatedAgentCount() const
 {

@@ -29,13 +29,15 @@
 class IssueSet;
 class ObjectDB;
 class ProjectData;
+class Selection;
 class Settings;
 class SimObject;
 class WorkManager;
 
 class Project : public MsgManager {
 public:
-    /// A predicate over objects; an empty one accepts every object.
+    /// A predicate over objects; an empty one accepts every object. (It stands
+    /// where a shared object filter will be taken once object filters exist.)
     using ObjectPredicate = std::function<bool(const SimObject*)>;
 
     /// Closed, not compiled, no seed override, nil registry identifier; a new
@@ -55,10 +57,13 @@ public:
     static bool IsSimulationObject(const SimObject* object);
 
     // ---- Opening and closing ------------------------------------------------
-    /// An empty open project holding the default profile.
+    /// An empty open project holding the default profile. Runs neither
+    /// InitObjects nor RebuildNetwork.
     void New();
-    /// Reads the stored form, initialises the objects and rebuilds the
-    /// network. A zr::Exception propagates and leaves the project closed.
+    /// Reads the stored form (ProjectData::Open), initialises the objects and
+    /// rebuilds the network. A zr::Exception propagates and leaves the project
+    /// closed, not registered and without ProjectOpenEndMsg. Problems found
+    /// while reading are recorded in `issues` by the stored form.
     void Open(ProjectData& data, IssueSet& issues);
     /// Copies every object of the open `source`, initialises the copies and
     /// then deletes the copies `filter` rejects. Throws zr::Exception ("Source
@@ -103,7 +108,8 @@ public:
     /// The key under which the open project is registered with the application.
     const qx::GlobalID& GetRegistryID() const { return registryId; }
 
-    /// The sum of the created-agent counts of every event.
+    /// The sum of the created-agent counts of every event. Hook: 0 until
+    /// events exist (an event's base count is 0).
     int GetCreatedAgentCount() const;
     /// The working-path setting when open, else empty.
     std::string GetWorkingPath() const;
@@ -111,6 +117,9 @@ public:
     bool HasFileName() const;
 
     const std::shared_ptr<ObjectDB>& GetObjectDB() const { return objectDB; }
+    /// The object database's selection.
+    Selection& GetSelection();
+    const Selection& GetSelection() const;
     Settings& GetSettings() { return *settings; }
     const Settings& GetSettings() const { return *settings; }
     const std::shared_ptr<WorkManager>& GetWorkManager() const { return workManager; }
@@ -121,16 +130,32 @@ public:
 protected:
     /// Initialises the objects in groups of kinds, deleting those that fail.
     void InitObjects();
-    /// Rebuilds the network references of the network actors and the zones.
+    /// Rebuilds the network references of the network actors, then the zones'
+    /// membership. Hook: nothing until network actors and zones exist.
     void RebuildNetwork();
 
 private:
+    /// Closes an open project (a closed one is emptied of what a failed open
+    /// left behind), then new work manager, settings and registry identifier.
     void Reset();
+    /// Hook: adds the default profile (an empty Profile named by the
+    /// translation of "DefaultProfile" in "ctxDefault" without "[" and "]",
+    /// with the fixed default-profile identifier), then initialises it. Adds
+    /// nothing until the profile kind exists.
+    void AddDefaultProfile();
+    /// Hook: for two scene objects whose bodies exist, gives the copy the
+    /// source's body geometry with its body mode and a copy of its geometry
+    /// entries (cleared when it has none). Nothing until scene objects exist.
+    void CopySceneGeometry(const SimObject& source, SimObject& copy);
+    /// Hook: runs the task as a progress task with that title once progress
+    /// reporting exists; until then runs it directly.
+    void RunProgressTask(const std::string& title, const std::function<void()>& task);
     void ApplyRandomSeedOverride();
     void RegisterWithApplication();
     void UnregisterFromApplication();
     void CopyObject(const SimObject& source, std::uint32_t flags);
-    /// Uninitialises, removes (one batch) and deletes the listed objects.
+    /// Uninitialises, removes (one batch) and deletes the listed objects, then
+    /// empties the list.
     void Discard(std::vector<SimObject*>& objects);
     void InitOrDiscard(const std::vector<int>& indexes, std::vector<SimObject*>& discard);
     void CompileOrDiscard(const std::vector<int>& indexes, std::vector<SimObject*>& discard);

@@ -1,5 +1,6 @@
 #include "model/ProjectIssue.h"
 
+#include "app/Application.h"
 #include "app/VersionText.h"
 #include "core/MessageFormat.h"
 
@@ -11,19 +12,6 @@ const char* const kProjectContext = "ctxProject";
 
 using IssuePtr = std::shared_ptr<ProjectIssue>;
 
-std::string PackedVersionText(std::uint32_t version)
-{
-    return FormatVersion(static_cast<int>(version >> 24), static_cast<int>(version >> 16),
-                         static_cast<int>(version >> 8), static_cast<int>(version));
-}
-
-// The running library's version text. The library always knows its own
-// version, so the "Unknown" fallback of an unset version never applies here.
-const std::string& ApplicationVersionText()
-{
-    static const std::string S_text = PackedVersionText(kSdkRuntimeVersion);
-    return S_text;
-}
 
 IssuePtr MakeWarning(int code, const qx::GlobalID& subject)
 {
@@ -37,7 +25,7 @@ IssuePtr MakeVersionIssue(int code, std::uint32_t version, int level)
 {
     auto issue = std::make_shared<ProjectIssue>(code);
     issue->SetLevel(level);
-    issue->SetDataString("FileVersion", PackedVersionText(version));
+    issue->SetDataString("FileVersion", FormatPackedVersion(version));
     return issue;
 }
 
@@ -66,7 +54,7 @@ void ProjectIssue::BuildMessage(const ObjectStore& objects, CompiledIssue& recor
         versionSummary("Project file saved using experimental version %1");
         std::string description = TranslateString(
             kContext, "The version of %1 used to save the file was experimental.  The project may not behave as expected.");
-        FormatArg(description, ApplicationVersionText());
+        FormatArg(description, Application::GetVersionText());
         record.description = std::move(description);
         break;
     }
@@ -91,8 +79,7 @@ void ProjectIssue::BuildMessage(const ObjectStore& objects, CompiledIssue& recor
         subjectTexts(kContext, "Unsupported property 'Effective Width'.",
                      "Object has effective widths of %1m (ball) and %2m (box). The property is no longer supported "
                      "and widths will now be measured from the geometry.");
-        FormatArg(record.description, GetText("AlphaWidth"));
-        FormatArg(record.description, GetText("OmegaWidth"));
+        record.description = FormatArgs(record.description, {GetText("AlphaWidth"), GetText("OmegaWidth")});
         break;
     case S_GoalLinePaddingWidth:
         subjectTexts(kContext, "Unsupported property 'Goal Line Padding Width'.",
@@ -109,8 +96,9 @@ void ProjectIssue::BuildMessage(const ObjectStore& objects, CompiledIssue& recor
     case S_BookmarkRunsRemoved:
         subjectTexts(kContext, "Simulation runs removed from bookmark.",
                      "Simulation runs can't be shown/hidden from bookmarks and have been removed from %1: %2.");
-        FormatArg(record.description, record.title);
-        FormatArg(record.description, FormatReferenceList(objects, "SimulationRuns"));
+        // The bookmark's name is the user's: one pass keeps a "%1" in it.
+        record.description =
+            FormatArgs(record.description, {record.title, FormatReferenceList(objects, "SimulationRuns")});
         break;
     case S_DivideTallyChanged:
         subjectTexts(kProjectContext, "Behaviour of divide tally has changed.",

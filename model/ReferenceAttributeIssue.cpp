@@ -81,32 +81,28 @@ void ReferenceAttributeIssue::ApplyAttributeTexts(const Attribute* attribute)
         SetAttributeDescription(description);
 }
 
-std::string ReferenceAttributeIssue::OverridableDetail(const char* text) const
-{
-    std::string title = GetAttributeTitle();
-    return title.empty() ? Translated(text) : title;
-}
-
 std::string ReferenceAttributeIssue::ListDescription(const ObjectStore& objects, const char* text) const
 {
     const std::string override = GetAttributeDescription();
+    const std::string label = GetAttributeLabel();
+    const std::string list = FormatReferenceList(objects, "ReferenceGlobalIDs");
     // The joiner of an overriding description is not translated.
-    std::string description = override.empty() ? Translated(text) : std::string("%1 %2: %3");
-    FormatArg(description, GetAttributeLabel());
-    if (!override.empty())
-        FormatArg(description, override);
-    FormatArg(description, FormatReferenceList(objects, "ReferenceGlobalIDs"));
-    return description;
+    if (override.empty())
+        return FormatArgs(Translated(text), {label, list});
+    return FormatArgs("%1 %2: %3", {label, override, list});
 }
 
-std::string ReferenceAttributeIssue::PlainDescription(const char* text) const
+std::string ReferenceAttributeIssue::PlainDescription(const char* text, const std::vector<std::string>& more) const
 {
     const std::string override = GetAttributeDescription();
-    std::string description = override.empty() ? Translated(text) : std::string("%1 %2");
-    FormatArg(description, GetAttributeLabel());
-    if (!override.empty())
-        FormatArg(description, override);
-    return description;
+    if (override.empty()) {
+        std::vector<std::string> args{GetAttributeLabel()};
+        args.insert(args.end(), more.begin(), more.end());
+        return FormatArgs(Translated(text), args);
+    }
+    // Filled before it is joined, the override takes the further arguments
+    // as it would following the label, while the label stays verbatim.
+    return FormatArgs("%1 %2", {GetAttributeLabel(), FormatArgs(override, more)});
 }
 
 std::string ReferenceAttributeIssue::FormatReferenceChain(const ObjectStore& objects, const std::string& key) const
@@ -127,10 +123,9 @@ std::string ReferenceAttributeIssue::FormatReferenceChain(const ObjectStore& obj
 void ReferenceAttributeIssue::BuildMessage(const ObjectStore& objects, CompiledIssue& record) const
 {
     const auto summary = [&](const std::string& detail) { BuildAttributeSummary(objects, detail, record); };
-    const auto fixed = [&](const char* text) {
-        std::string description = Translated(text);
-        FormatArg(description, GetAttributeLabel());
-        return description;
+    const auto fixed = [&](const char* text, std::vector<std::string> more = {}) {
+        more.insert(more.begin(), GetAttributeLabel());
+        return FormatArgs(Translated(text), more);
     };
     const auto scheduleTime = [&](const char* key) { return FormatSecondsAsHMS(GetData(key).GetInt()); };
 
@@ -139,10 +134,8 @@ void ReferenceAttributeIssue::BuildMessage(const ObjectStore& objects, CompiledI
         std::string detail = Translated("Circular reference in %1");
         FormatArg(detail, ToLower(GetObjectTypeName(objects, GetData("TargetGlobalID").GetGlobalID())));
         summary(detail);
-        std::string description = Translated("%1 contains circular reference %2");
-        FormatArg(description, GetAttributeLabel());
-        FormatArg(description, FormatReferenceChain(objects, "CircularReferencePathGlobalIDs"));
-        record.description = std::move(description);
+        record.description = fixed("%1 contains circular reference %2",
+                                   {FormatReferenceChain(objects, "CircularReferencePathGlobalIDs")});
         break;
     }
     case S_UnknownObjects: {
@@ -211,21 +204,17 @@ void ReferenceAttributeIssue::BuildMessage(const ObjectStore& objects, CompiledI
     case S_AllEntriesZeroChance: {
         summary(OverridableDetail("All entries have chance 0"));
         const std::string override = GetAttributeDescription();
-        std::string description = "%1 %2";
-        FormatArg(description, GetAttributeLabel());
-        FormatArg(description, override.empty() ? Translated("'choose action from set' must contain at least one "
-                                                             "entry with chance value greater than 0")
-                                                : override);
-        record.description = std::move(description);
+        const std::string text = override.empty() ? Translated("'choose action from set' must contain at least one "
+                                                               "entry with chance value greater than 0")
+                                                  : override;
+        record.description = FormatArgs("%1 %2", {GetAttributeLabel(), text});
         break;
     }
     case S_DiscontinuousRoute: {
         summary(OverridableDetail("Discontinuous route."));
-        std::string description =
-            PlainDescription("%1 uses ordered route that does not connect between %2 and %3.");
-        FormatArg(description, FormatReference(objects, "FromGlobalID"));
-        FormatArg(description, FormatReference(objects, "ToGlobalID"));
-        record.description = std::move(description);
+        record.description =
+            PlainDescription("%1 uses ordered route that does not connect between %2 and %3.",
+                             {FormatReference(objects, "FromGlobalID"), FormatReference(objects, "ToGlobalID")});
         break;
     }
     case S_ActionDoesNothing:
@@ -266,21 +255,15 @@ void ReferenceAttributeIssue::BuildMessage(const ObjectStore& objects, CompiledI
         break;
     case S_NegativeScheduleInterval: {
         summary(Translated("Schedule has empty interval"));
-        std::string description = fixed("%1 has a schedule with negative duration in row %2 (%3).");
-        FormatArgInt(description, GetData("Index").GetInt());
-        FormatArg(description, scheduleTime("TimeInSeconds"));
-        record.description = std::move(description);
+        record.description = fixed("%1 has a schedule with negative duration in row %2 (%3).",
+                                   {IntToString(GetData("Index").GetInt()), scheduleTime("TimeInSeconds")});
         break;
     }
     case S_OverlappingScheduleIntervals: {
         summary(Translated("Schedule has overlapping intervals"));
-        std::string description =
-            fixed("%1 has a schedule with overlapping intervals at rows %2 (%3) and %4 (%5).");
-        FormatArgInt(description, GetData("Index1").GetInt());
-        FormatArg(description, scheduleTime("TimeInSeconds1"));
-        FormatArgInt(description, GetData("Index2").GetInt());
-        FormatArg(description, scheduleTime("TimeInSeconds2"));
-        record.description = std::move(description);
+        record.description = fixed("%1 has a schedule with overlapping intervals at rows %2 (%3) and %4 (%5).",
+                                   {IntToString(GetData("Index1").GetInt()), scheduleTime("TimeInSeconds1"),
+                                    IntToString(GetData("Index2").GetInt()), scheduleTime("TimeInSeconds2")});
         break;
     }
     default:

@@ -62,9 +62,10 @@ public:
     std::string FormatReferenceChain(const ObjectStore& objects, const std::string& key) const;
 
 private:
-    std::string OverridableDetail(const char* text) const;
     std::string ListDescription(const ObjectStore& objects, const char* text) const;
-    std::string PlainDescription(const char* text) const;
+    /// `more` fills the placeholders after %1 (the label); with an overriding
+    /// description, that description's own placeholders.
+    std::string PlainDescription(const char* text, const std::vector<std::string>& more = {}) const;
 };
 
 /// 6010 with the chain of references only.

@@ -145,6 +145,31 @@ bool SelectionData::IsObjectSelected(int objectIndex) const
     return found != records_.end() && found->second.own.order >= 0;
 }
 
+bool SelectionData::VisitChildren(const Record& record, int mask, const ItemPredicate& visit)
+{
+    for (int position = 0; position < S_listCount; ++position)
+        if ((mask & (2 << position)) != 0)
+            for (const SelectionItem& item : record.lists[position].items)
+                if (visit(item))
+                    return true;
+    return false;
+}
+
+bool SelectionData::VisitRecord(const Record& record, int mask, const ItemPredicate& visit)
+{
+    if ((mask & ComponentObject) != 0 && record.own.order >= 0 && visit(record.own))
+        return true;
+    return VisitChildren(record, mask, visit);
+}
+
+bool SelectionData::IsEmpty(int mask) const
+{
+    for (const auto& [index, record] : records_)
+        if (VisitRecord(record, mask, [](const SelectionItem&) { return true; }))
+            return false;
+    return true;
+}
+
 int SelectionData::GetCount(int mask) const
 {
     int count = 0;
@@ -152,14 +177,99 @@ int SelectionData::GetCount(int mask) const
     return count;
 }
 
-void SelectionData::ForEach(int mask, const std::function<void(const SelectionItem&)>& callback) const
+int SelectionData::GetChildCount(int objectIndex, int mask) const
 {
+    const auto found = records_.find(objectIndex);
+    if (found == records_.end())
+        return 0;
+    int count = 0;
+    for (int position = 0; position < S_listCount; ++position)
+        if ((mask & (2 << position)) != 0)
+            count += static_cast<int>(found->second.lists[position].items.size());
+    return count;
+}
+
+bool SelectionData::HasChildren(int objectIndex, int mask) const
+{
+    return GetChildCount(objectIndex, mask) > 0;
+}
+
+void SelectionData::ForEach(int mask, const ItemVisitor& callback) const
+{
+    for (const auto& [index, record] : records_)
+        VisitRecord(record, mask, [&](const SelectionItem& item) {
+            callback(item);
+            return false;
+        });
+}
+
+void SelectionData::ForEachObjectID(const std::function<void(int)>& callback) const
+{
+    for (const auto& [index, record] : records_)
+        callback(index);
+}
+
+void SelectionData::ForEachChild(int objectIndex, int mask, const ItemVisitor& callback) const
+{
+    const auto found = records_.find(objectIndex);
+    if (found == records_.end())
+        return;
+    VisitChildren(found->second, mask, [&](const SelectionItem& item) {
+        callback(item);
+        return false;
+    });
+}
+
+void SelectionData::ForEachChild(int objectIndex, int mask, int geometryIndex, const ItemVisitor& callback) const
+{
+    ForEachChild(objectIndex, mask, [&](const SelectionItem& item) {
+        if (item.id.geometryIndex == geometryIndex)
+            callback(item);
+    });
+}
+
+SelectionItem SelectionData::FindIf(int mask, const ItemPredicate& predicate) const
+{
+    SelectionItem result;
     for (const auto& [index, record] : records_) {
-        if ((mask & ComponentObject) != 0 && record.own.order >= 0)
-            callback(record.own);
-        for (int position = 0; position < S_listCount; ++position)
-            if ((mask & (2 << position)) != 0)
-                for (const SelectionItem& item : record.lists[position].items)
-                    callback(item);
+        const bool found = VisitRecord(record, mask, [&](const SelectionItem& item) {
+            if (!predicate(item))
+                return false;
+            result = item;
+            return true;
+        });
+        if (found)
+            break;
     }
+    return result;
+}
+
+SelectionItem SelectionData::FindChildIf(int objectIndex, int mask, int geometryIndex,
+                                         const ItemPredicate& predicate) const
+{
+    SelectionItem result;
+    const auto found = records_.find(objectIndex);
+    if (found == records_.end())
+        return result;
+    VisitChildren(found->second, mask, [&](const SelectionItem& item) {
+        if (item.id.geometryIndex != geometryIndex || !predicate(item))
+            return false;
+        result = item;
+        return true;
+    });
+    return result;
+}
+
+SelectionItem SelectionData::GetFirst(int mask) const
+{
+    SelectionItem first;
+    bool any = false;
+    ForEach(mask, [&](const SelectionItem& item) {
+        // Strictly smaller, so the first visited wins a tie.
+        if (!any || item.order < first.order) {
+            first = item;
+            any = true;
+        }
+    });
+    return first;
 }

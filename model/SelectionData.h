@@ -32,16 +32,45 @@ public:
     /// The same for the component lists of one object; its own item stays.
     void RemoveChildren(int objectIndex, int mask, std::vector<SelectionItem>& removed);
 
+    using ItemVisitor = std::function<void(const SelectionItem&)>;
+    using ItemPredicate = std::function<bool(const SelectionItem&)>;
+
     bool Contains(const geometry::ComponentID& id) const;
     bool IsObjectSelected(int objectIndex) const;
     /// True when there is no record at all.
     bool IsEmpty() const { return records_.empty(); }
+    /// True when ForEach with the mask would visit nothing.
+    bool IsEmpty(int mask) const;
     /// Selected own items (when the mask has Object) plus the items of the
     /// mask's component lists.
     int GetCount(int mask) const;
+    /// The number of the object's components of the mask's types (its own
+    /// item not counted); 0 without a record.
+    int GetChildCount(int objectIndex, int mask) const;
+    /// Whether the object has a selected component of the mask's types.
+    bool HasChildren(int objectIndex, int mask) const;
+
     /// Visits the items of the mask's types, record by record in ascending
-    /// object index.
-    void ForEach(int mask, const std::function<void(const SelectionItem&)>& callback) const;
+    /// object index: the own item (when the mask has Object and it is
+    /// selected), then the lists by ascending bit, each in order number order.
+    /// The callback must not change the store.
+    void ForEach(int mask, const ItemVisitor& callback) const;
+    /// The object index of every record, ascending.
+    void ForEachObjectID(const std::function<void(int)>& callback) const;
+    /// The object's components of the mask's types; nothing without a record.
+    void ForEachChild(int objectIndex, int mask, const ItemVisitor& callback) const;
+    /// The same, only those on geometry `geometryIndex`.
+    void ForEachChild(int objectIndex, int mask, int geometryIndex, const ItemVisitor& callback) const;
+
+    /// The first item in ForEach order that satisfies the predicate; the none
+    /// item (-1, 0, -1, -1, order -1) when there is none.
+    SelectionItem FindIf(int mask, const ItemPredicate& predicate) const;
+    /// The same over the object's components of the mask's types on geometry
+    /// `geometryIndex`.
+    SelectionItem FindChildIf(int objectIndex, int mask, int geometryIndex, const ItemPredicate& predicate) const;
+    /// Among the items ForEach would visit, the one with the smallest order
+    /// number (the first visited on a tie); the none item when there is none.
+    SelectionItem GetFirst(int mask) const;
 
 private:
     // The thirteen component lists, by bit position 1 (value 2) to 13 (8192).
@@ -60,6 +89,9 @@ private:
     };
 
     static int ListPosition(int type);
+    // Visits until the callback answers true; returns whether it did.
+    static bool VisitRecord(const Record& record, int mask, const ItemPredicate& visit);
+    static bool VisitChildren(const Record& record, int mask, const ItemPredicate& visit);
     static std::uint64_t MemberKey(const geometry::ComponentID& id);
     static void TakeList(ComponentList& list, std::vector<SelectionItem>& removed);
     // Removes the lists of the mask's bits from the record (own item untouched).

@@ -5,6 +5,7 @@
 
 #include "app/Log.h"
 #include "attributes/AttributeData.h"
+#include "attributes/AttributeDataLookup.h"
 #include "core/MessageFormat.h"
 #include "core/Paths.h"
 #include "core/Vec3d.h"
@@ -13,6 +14,7 @@
 #include "model/FineRandomGenerator.h"
 #include "model/IssueSet.h"
 #include "model/ObjectDB.h"
+#include "model/ReferenceAttributeIssue.h"
 #include "model/SettingsAttr.h"
 #include "model/SettingsChangeMsg.h"
 #include "model/SettingsIssue.h"
@@ -35,6 +37,21 @@ void Add(AttributeSet& set, std::uint32_t flags)
     set.AddAttribute(std::move(attribute));
 }
 
+// Values are read and written by type id; a set that lost an attribute (the
+// set is open to callers) reads the type's empty value and ignores writes
+// rather than failing.
+const AttributeData& ValueOf(const AttributeSet& set, int typeId)
+{
+    return GetAttributeDataOrEmpty(set, typeId);
+}
+
+template <class T>
+void Store(AttributeSet& set, int typeId, const T& value)
+{
+    if (Attribute* attribute = set.FindAttributeForUpdate(typeId))
+        attribute->SetValue(value);
+}
+
 bool ResetToDefault(Attribute& attribute)
 {
     if (attribute.HasAnyFlag(Attribute::KeepOnReset))
@@ -42,27 +59,35 @@ bool ResetToDefault(Attribute& attribute)
     return attribute.SetData(attribute.GetDefaultData());
 }
 
-// Checks one settings attribute against the project's objects: an empty value
-// must be allowed, and a set default bookmark must name an existing bookmark.
-// The general reference check of the object database covers other filters.
+// Checks one settings attribute against the project's objects, as the object
+// database's attribute validator will once it exists: the references first
+// (the default bookmark, when set, must name a bookmark of the database; a
+// failed reference skips the value check), then the value itself.
 bool CheckAttribute(const Attribute& attribute, const ObjectDB& objects, IssueSet& issues)
 {
-    if (!attribute.IsValueValid()) {
-        const bool missing = !attribute.HasAnyFlag(Attribute::EmptyAllowed) && attribute.GetData().IsEmpty();
-        issues.AddIssue(missing ? MakeMissingValueIssue(&attribute) : MakeInvalidValueIssue(&attribute));
-        return false;
-    }
     if (attribute.GetTypeId() == SettingsAttr::DefaultBookmark::TypeId()) {
         const qx::GlobalID id = attribute.GetData().GetGlobalID();
-        if (id == qx::GlobalID())
-            return true;
-        const SimObject* object = objects.GetObjectById(id);
-        if (!object || object->GetTypeId() != SimObjectBookmark) {
-            issues.AddIssue(MakeInvalidValueIssue(&attribute));
-            return false;
+        if (id != qx::GlobalID()) {
+            // Bookmarks only; the declaration's shared filter says the same
+            // once object filters exist.
+            const SimObject* object = objects.GetObjectById(id);
+            std::shared_ptr<ReferenceAttributeIssue> issue;
+            if (object == nullptr)
+                issue = MakeUnknownObjectsIssue(1);
+            else if (object->GetTypeId() != SimObjectBookmark)
+                issue = MakeWrongTypeObjectsIssue({id});
+            if (issue) {
+                issue->ApplyAttributeTexts(&attribute);
+                issues.AddIssue(issue);
+                return false;
+            }
         }
     }
-    return true;
+    if (attribute.IsValueValid())
+        return true;
+    const bool missing = !attribute.HasAnyFlag(Attribute::EmptyAllowed) && attribute.GetData().IsEmpty();
+    issues.AddIssue(missing ? MakeMissingValueIssue(&attribute) : MakeInvalidValueIssue(&attribute));
+    return false;
 }
 
 }  // namespace
@@ -151,24 +176,22 @@ bool Settings::Validate(const ObjectDB& objects, IssueSet& issues) const
         issues.PopContext();
     });
 
-    const std::string workingDescription = TranslateString("ctxProjectSettings", "working path");
-    const std::string workingPath = FindAttribute(SettingsAttr::WorkingPath::TypeId())->GetString();
+    const std::string workingPath = ValueOf(attributes, SettingsAttr::WorkingPath::TypeId()).GetString();
     if (workingPath.empty()) {
-        issues.AddIssue(MakeSettingsIssue(SettingsIssue::S_NoWorkingFolder, workingDescription, ""));
+        issues.AddIssue(MakeNoWorkingFolderIssue());
         result = false;
     } else if (!IsDirectory(workingPath)) {
-        issues.AddIssue(MakeSettingsIssue(SettingsIssue::S_InvalidWorkingFolder, workingDescription, workingPath));
+        issues.AddIssue(MakeInvalidWorkingFolderIssue(workingPath));
         result = false;
     }
 
-    const std::string debugDescription = TranslateString("ctxProjectSettings", "debug path");
-    const std::string debugFolder = FindAttribute(SettingsAttr::DebugFolder::TypeId())->GetString();
+    const std::string debugFolder = ValueOf(attributes, SettingsAttr::DebugFolder::TypeId()).GetString();
     if (debugFolder.empty()) {
-        issues.AddIssue(MakeSettingsIssue(SettingsIssue::S_NoDebugFolder, debugDescription, ""));
+        issues.AddIssue(MakeNoDebugFolderIssue());
         result = false;
     } else if (IsAbsolutePath(debugFolder) && !IsDirectory(debugFolder)) {
         // A relative debug folder is resolved against the run's folder later.
-        issues.AddIssue(MakeSettingsIssue(SettingsIssue::S_InvalidDebugFolder, debugDescription, debugFolder));
+        issues.AddIssue(MakeInvalidDebugFolderIssue(debugFolder));
         result = false;
     }
     return result;
@@ -176,27 +199,27 @@ bool Settings::Validate(const ObjectDB& objects, IssueSet& issues) const
 
 void Settings::ResetRandomGenerator()
 {
-    randomGenerator = std::make_shared<FineRandomGenerator>(FindAttribute(SettingsAttr::RandomSeed::TypeId())->GetInt());
+    randomGenerator = std::make_shared<FineRandomGenerator>(ValueOf(attributes, SettingsAttr::RandomSeed::TypeId()).GetInt());
 }
 
 int Settings::GetFrameRate() const
 {
-    return FindAttribute(SettingsAttr::FrameRate::TypeId())->GetInt();
+    return ValueOf(attributes, SettingsAttr::FrameRate::TypeId()).GetInt();
 }
 
 float Settings::GetPopulationMultiplier() const
 {
-    return static_cast<float>(FindAttribute(SettingsAttr::PopulationMultiplier::TypeId())->GetDouble());
+    return static_cast<float>(ValueOf(attributes, SettingsAttr::PopulationMultiplier::TypeId()).GetDouble());
 }
 
 int Settings::GetStartTimeInSeconds() const
 {
-    return FindAttribute(SettingsAttr::SimTimeRange::TypeId())->GetTimeRange().GetStart();
+    return ValueOf(attributes, SettingsAttr::SimTimeRange::TypeId()).GetTimeRange().GetStart();
 }
 
 int Settings::GetDurationInSeconds() const
 {
-    const TimeRange range = FindAttribute(SettingsAttr::SimTimeRange::TypeId())->GetTimeRange();
+    const TimeRange range = ValueOf(attributes, SettingsAttr::SimTimeRange::TypeId()).GetTimeRange();
     return range.GetEnd() - range.GetStart();
 }
 
@@ -214,16 +237,16 @@ void Settings::SetDurationInSeconds(int seconds)
 void Settings::StoreTimeRange(int start, int end)
 {
     // The bounded constructor raises an end below start + 1 to start + 1.
-    FindAttributeForUpdate(SettingsAttr::SimTimeRange::TypeId())->SetValue(TimeRange(start, end));
+    Store(attributes, SettingsAttr::SimTimeRange::TypeId(), TimeRange(start, end));
 }
 
 void Settings::SetManipulatorAxes(const Vec3d& axisX, const Vec3d& axisY, const Vec3d& axisZ)
 {
     using namespace SettingsAttr;
-    FindAttributeForUpdate(ManipulatorAnchored::TypeId())->SetValue(true);
-    FindAttributeForUpdate(ManipulatorAxisX::TypeId())->SetValue(axisX);
-    FindAttributeForUpdate(ManipulatorAxisY::TypeId())->SetValue(axisY);
-    FindAttributeForUpdate(ManipulatorAxisZ::TypeId())->SetValue(axisZ);
+    Store(attributes, ManipulatorAnchored::TypeId(), true);
+    Store(attributes, ManipulatorAxisX::TypeId(), axisX);
+    Store(attributes, ManipulatorAxisY::TypeId(), axisY);
+    Store(attributes, ManipulatorAxisZ::TypeId(), axisZ);
 }
 
 bool Settings::ResetManipulator()
@@ -257,7 +280,6 @@ void Settings::DumpToFile(const std::string& utf8Path) const
     log.Unlock();
     log.WriteLevel(2);
     attributes.Dump(log, "");
-    log.EndLine();
 }
 
 std::string Settings::GetAttributeKey(int typeId) const

@@ -52,6 +52,10 @@ public:
     /// Appends the child group "Attributes" with every saved attribute.
     bool WriteXml(xml::Group* group) const;
     /// Checks the values and the two folders; true when nothing was reported.
+    /// A set default bookmark must name a bookmark of `objects` (6011 when it
+    /// names no object, 6012 when it names another kind); the working folder
+    /// must exist (1001, 1002); the debug folder must be set and, when
+    /// absolute, exist (1003, 1004).
     bool Validate(const ObjectDB& objects, IssueSet& issues) const;
 
     /// Replaces the shared generator by a new one seeded from RandomSeed.
@@ -73,8 +77,9 @@ public:
 
     /// Anchors the manipulator and stores the axes (anchored, X, Y, Z in turn).
     void SetManipulatorAxes(const Vec3d& axisX, const Vec3d& axisY, const Vec3d& axisZ);
-    /// Resets the four manipulator attributes to their defaults. False when
-    /// the Z axis attribute is missing, else the result of its reset.
+    /// Resets the four manipulator attributes to their defaults (each unless
+    /// kept on reset). False when the Z axis attribute is missing, true when
+    /// it is kept on reset, else the result of its reset.
     bool ResetManipulator();
 
     /// The attribute set's text dump with an empty prefix.

@@ -13,7 +13,7 @@ class Settings;
 /// Numbered among the messages of the settings' own manager.
 class SettingsChangeMsg : public Msg {
 public:
-    static constexpr std::int32_t S_TypeId = 1;
+    static constexpr std::int32_t S_typeId = 1;
 
     SettingsChangeMsg() = default;
     SettingsChangeMsg(Settings* settings, const Attribute* attribute, std::unique_ptr<AttributeData> previousValue)
@@ -21,7 +21,7 @@ public:
     {
     }
     ~SettingsChangeMsg() override = default;
-    std::int32_t GetTypeId() const override { return S_TypeId; }
+    std::int32_t GetTypeId() const override { return S_typeId; }
 
     Settings* settings = nullptr;
     /// Not owned; it already holds the new value.

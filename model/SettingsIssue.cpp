@@ -3,17 +3,28 @@
 #include "core/MessageFormat.h"
 
 namespace {
+
 const char* const kContext = "ctxProjectSettingsIssue";
+const char* const kSettingsContext = "ctxProjectSettings";
+
+std::shared_ptr<SettingsIssue> MakeIssue(int code, const char* pathDescription, const std::string& path)
+{
+    auto issue = std::make_shared<SettingsIssue>(code);
+    issue->SetLevel(Issue::WARNING);
+    issue->SetPathData(TranslateString(kSettingsContext, pathDescription), path);
+    return issue;
 }
 
-SettingsIssue::SettingsIssue(int code) : Issue(code, WARNING) {}
+}  // namespace
+
+SettingsIssue::SettingsIssue(int code) : Issue(code, ERROR) {}
 
 SettingsIssue::~SettingsIssue() = default;
 
 void SettingsIssue::BuildMessage(const ObjectStore& /*objects*/, CompiledIssue& record) const
 {
-    const char* summary = "";
-    const char* description = "";
+    const char* summary = nullptr;
+    const char* description = nullptr;
     switch (GetCode()) {
     case S_NoWorkingFolder:
         summary = "No working folder specified";
@@ -32,20 +43,33 @@ void SettingsIssue::BuildMessage(const ObjectStore& /*objects*/, CompiledIssue& 
         description = "The specified debug path could not be found: %1";
         break;
     default:
-        break;
+        return;
     }
-    record.title = TranslateString(kContext, "Settings");
+    // The subject is the settings as a whole, never the object the issue
+    // set's context may name.
+    record.title = TranslateString(kSettingsContext, "Settings");
     record.summary = TranslateString(kContext, summary);
     std::string text = TranslateString(kContext, description);
-    if (GetCode() == S_InvalidWorkingFolder || GetCode() == S_InvalidDebugFolder)
-        FormatArg(text, GetText("PathName"));
+    FormatArg(text, GetText("PathName"));
     record.description = std::move(text);
 }
 
-std::shared_ptr<SettingsIssue> MakeSettingsIssue(int code, const std::string& pathDescription,
-                                                 const std::string& pathName)
+std::shared_ptr<SettingsIssue> MakeNoWorkingFolderIssue()
 {
-    auto issue = std::make_shared<SettingsIssue>(code);
-    issue->SetPathData(pathDescription, pathName);
-    return issue;
+    return MakeIssue(SettingsIssue::S_NoWorkingFolder, "working path", std::string());
+}
+
+std::shared_ptr<SettingsIssue> MakeInvalidWorkingFolderIssue(const std::string& path)
+{
+    return MakeIssue(SettingsIssue::S_InvalidWorkingFolder, "working path", path);
+}
+
+std::shared_ptr<SettingsIssue> MakeNoDebugFolderIssue()
+{
+    return MakeIssue(SettingsIssue::S_NoDebugFolder, "debug path", std::string());
+}
+
+std::shared_ptr<SettingsIssue> MakeInvalidDebugFolderIssue(const std::string& path)
+{
+    return MakeIssue(SettingsIssue::S_InvalidDebugFolder, "debug path", path);
 }

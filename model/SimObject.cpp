@@ -1,17 +1,23 @@
 #include "model/SimObject.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "app/IdentifierText.h"
+#include "app/Log.h"
+#include "app/ThreadedLogger.h"
 #include "attributes/Attribute.h"
 #include "attributes/AttributeDataEnums.h"
 #include "attributes/BoolAttributeData.h"
 #include "attributes/ColorAttributeData.h"
 #include "attributes/EmptyAttributeData.h"
+#include "core/FileNameSanitizer.h"
 #include "core/GlobalIDText.h"
 #include "core/MessageFormat.h"
 #include "core/Parse.h"
+#include "core/Paths.h"
 #include "core/TextConversion.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
@@ -188,6 +194,51 @@ std::string SimObject::GetSubTypeName() const
 std::string SimObject::GetTypeDisplayName() const
 {
     return GetObjectTypeName(GetTypeId());
+}
+
+void SimObject::Describe(zr::Log& log) const
+{
+    // The labels are padded to one width so that the values line up.
+    log << "Object Name        : " << GetName() << "\n";
+    log << "Object Type        : " << GetTypeDisplayName() << "\n";
+    log << "Object Global ID   : " << qx::GlobalIDToString(GetGlobalId()) << "\n";
+    log << "Object Internal ID : " << IntToString(GetIndex()) << "\n";
+    log << "\n";
+    log << "<Attributes>" << "\n";
+    attributes.Dump(log, "    ");
+    log << "</Attributes>" << "\n";
+}
+
+void SimObject::WriteDebugFile(const std::string& folder, int number) const
+{
+    // An empty name stays empty; any other goes through the sanitiser, so a
+    // name such as "../x" or "a/b" stays one file inside the folder.
+    const std::string name = GetName().empty() ? std::string() : SanitizeFileName(GetName());
+    const std::string path = JoinPath(folder, "DBG_" + IntToString(number) + "_" + name + ".txt");
+
+    std::error_code error;
+    const std::filesystem::path directory = std::filesystem::u8path(folder);
+    if (!std::filesystem::is_directory(directory, error)) {
+        // One level only: a folder whose parent is missing as well is left alone.
+        if (!std::filesystem::create_directory(directory, error) || error)
+            return;
+    }
+
+    ThreadedLogger logger;
+    logger.SetConsoleStreamLevel(0, zr::kLogOff);
+    logger.SetConsoleStreamLevel(1, zr::kLogOff);
+    if (logger.AddFileStream(path, zr::kLogVerbose, false) < 0)
+        return;
+    logger.WriteLevel(zr::kLogInfo);
+    Describe(logger);
+    // The logger's destruction flushes and closes the file.
+}
+
+zr::Log& WriteObject(zr::Log& log, const SimObject* object)
+{
+    if (object == nullptr)
+        return log << TranslateString("ctxDefault", "<null>");
+    return log << "(" << object->GetName() << ":" << IntToString(object->GetIndex()) << ")";
 }
 
 int SimObject::GetRandomSeed(int offset) const

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "attributes/AttributeOwner.h"
@@ -43,6 +44,9 @@ class Settings;
 
 namespace xml {
 class Group;
+}
+namespace zr {
+class Log;
 }
 
 class SimObject : public BaseObject, public SimObjectEnums, public AttributeOwner {
@@ -197,6 +201,20 @@ public:
     ObjectDB* GetObjectDB() const { return objectDB; }
     bool IsInObjectDB() const { return objectDB != nullptr; }
 
+    // ---- Debug output ----------------------------------------------------------------
+    /// Writes the object's description into `log` in the log's current entry:
+    /// name, kind, identifier and index as fixed-width lines, then the
+    /// attributes between "<Attributes>" and "</Attributes>". Kinds extend it
+    /// by calling this first and appending their own lines.
+    virtual void Describe(zr::Log& log) const;
+    /// Writes the description into "DBG_" + number + "_" + name + ".txt" in
+    /// `folder`, creating the folder itself when it is missing (one level only)
+    /// and replacing an older file. The name passes through the file-name
+    /// sanitiser, so it can never reach outside the folder (an empty name stays
+    /// empty: "DBG_12_.txt"). A folder or file that cannot be made writes
+    /// nothing and reports nothing. Uses a logger of its own.
+    virtual void WriteDebugFile(const std::string& folder, int number) const;
+
     // ---- Attribute registration (kind constructors) ---------------------------------
     /// Registers the attribute (flag word as constructed); a later attribute
     /// with the same type id replaces the earlier one. Returns it.
@@ -295,3 +313,15 @@ private:
     std::vector<std::unique_ptr<SimObject>> ownedObjects;
     std::uint8_t flags = 0;
 };
+
+/// Writes "(" name ":" index ")", or the translated "<null>" for no object.
+zr::Log& WriteObject(zr::Log& log, const SimObject* object);
+
+// A template so that it beats the log's own insertion of any value (which
+// would print the pointer's address) for pointers to every object kind.
+template <class O>
+    requires std::is_convertible_v<O*, const SimObject*>
+zr::Log& operator<<(zr::Log& log, O* object)
+{
+    return WriteObject(log, object);
+}

@@ -1,15 +1,16 @@
 #include "project/QXProjectData.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
+#include <system_error>
 #include <utility>
-#include <vector>
 
+#include "app/Application.h"
+#include "app/Log.h"
 #include "app/VersionText.h"
 #include "core/Exception.h"
-#include "core/GlobalIDText.h"
 #include "core/MessageFormat.h"
-#include "core/Parse.h"
 #include "core/TextConversion.h"
 #include "core/xml/Document.h"
 #include "core/xml/Element.h"
@@ -26,12 +27,7 @@ namespace {
 const char* const S_rootName = "Project";
 const char* const S_objectsName = "Objects";
 const char* const S_settingsName = "Settings";
-
-std::string VersionText(std::uint32_t packed)
-{
-    return FormatVersion(static_cast<int>(packed >> 24), static_cast<int>(packed >> 16),
-                         static_cast<int>(packed >> 8), static_cast<int>(packed));
-}
+const char* const S_attributesName = "Attributes";
 
 [[noreturn]] void Fail(const std::string& text) { throw zr::Exception(text); }
 
@@ -41,6 +37,24 @@ std::string ElementText(const xml::Group& group, const char* name)
     return element ? element->GetValue() : std::string();
 }
 
+bool IsAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// True when the text can be written as an XML element name and read back as
+// the same name. Bytes of UTF-8 sequences are accepted as the XML parser does.
+bool IsXmlName(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    const auto first = static_cast<unsigned char>(text[0]);
+    if (!IsAsciiLetter(first) && first != '_' && first < 0x80)
+        return false;
+    return std::all_of(text.begin() + 1, text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return IsAsciiLetter(byte) || (byte >= '0' && byte <= '9') || byte == '_' || byte == '-' || byte == '.' ||
+               byte >= 0x80;
+    });
+}
+
 }  // namespace
 
 QXProjectData::QXProjectData(std::string path, ObjectCreator creator)
@@ -48,29 +62,60 @@ QXProjectData::QXProjectData(std::string path, ObjectCreator creator)
 {
 }
 
-void QXProjectData::Open(ObjectDB& db, Settings& settings, IssueSet& issues)
+QXProjectData::~QXProjectData() = default;
+
+void QXProjectData::Discard()
 {
-    xml::Document document;
+    objects_.clear();
+    document_.reset();
+}
+
+void QXProjectData::Prepare(IssueSet& issues)
+{
+    Discard();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::u8path(path_), error)) {
+        std::string text = TranslateString("ctxProjectIssue", "Unable to open project file: %1");
+        Fail(FormatArg(text, path_));
+    }
+    auto document = std::make_unique<xml::Document>();
     // The stamps are read before the tree, so a newer file is recognised even
     // when its content no longer parses here.
-    const bool loaded = document.LoadFromFile(path_, false);
+    const bool loaded = document->LoadFromFile(path_, false);
 
     // A newer file may hold kinds and values this library would misread and
     // then save over: refuse it before anything is built or cleared.
-    const std::uint32_t formatVersion = PackVersionText(document.GetFormatVersion());
-    const std::uint32_t contentVersion = document.GetPackedContentVersion();
-    const std::uint32_t newest = std::max(formatVersion, contentVersion);
-    if (newest > kSdkRuntimeVersion) {
-        std::string text = TranslateString(
-            "ctxProjectIssue", "The project %1 was saved by version %2, which is newer than this library (%3); it cannot be opened.");
-        FormatArg(FormatArg(FormatArg(text, path_), VersionText(newest)), VersionText(kSdkRuntimeVersion));
-        issues.AddIssue(MakeNewerVersionIssue(newest));
-        Fail(text);
+    const std::uint32_t formatVersion = PackVersionText(document->GetFormatVersion());
+    const std::uint32_t contentVersion = document->GetPackedContentVersion();
+    fileVersion_ = std::max(formatVersion, contentVersion);
+    if (fileVersion_ > kSdkRuntimeVersion) {
+        issues.AddIssue(MakeNewerVersionIssue(fileVersion_));
+        std::string text = TranslateString("ctxProjectIssue", "File was saved as a newer version %1");
+        const std::string& stored = contentVersion > kSdkRuntimeVersion ? document->GetContentVersion()
+                                                                        : document->GetFormatVersion();
+        Fail(FormatArg(text, stored));
     }
     if (!loaded)
-        document.LoadFromFile(path_, true);  // throws with the reason
+        document->LoadFromFile(path_, true);  // throws with the reason
 
-    const xml::Group* root = document.GetRoot();
+    zr::GlobalLog().WriteLevel(zr::kLogInfo)
+        << FormatArgs(TranslateString("ctxProject", "Opening project %1 (%2)"), {path_, document->GetRuntimeVersion()})
+        << std::endl;
+    if (PackVersionText(document->GetRuntimeVersion()) != contentVersion) {
+        std::string text = TranslateString("ctxProject", "Project data was saved using a version compatible with %1");
+        zr::GlobalLog().WriteLevel(zr::kLogVerbose) << FormatArg(text, document->GetContentVersion()) << std::endl;
+    }
+    // Versions 6.x were test releases; such files open, with a warning.
+    if (contentVersion > 0x06000000u && contentVersion < 0x07000000u) {
+        issues.AddIssue(MakeExperimentalVersionIssue(contentVersion));
+        zr::GlobalLog().WriteLevel(zr::kLogWarning)
+            << FormatArgs(TranslateString("ctxProjectIssue", "File was saved using an early test version of %1 (%2) "
+                                                             "and may not behave as expected."),
+                          {Application::GetVersionText(), document->GetContentVersion()})
+            << std::endl;
+    }
+
+    const xml::Group* root = document->GetRoot();
     if (!root || root->GetName() != S_rootName)
         Fail("The file " + path_ + " is not a project: its root element is not \"" + S_rootName + "\".");
     const xml::Group* objectsGroup = root->GetGroup(S_objectsName, false);
@@ -78,37 +123,48 @@ void QXProjectData::Open(ObjectDB& db, Settings& settings, IssueSet& issues)
     // Build every object aside first, so that a bad entry changes nothing.
     std::vector<std::unique_ptr<SimObject>> objects;
     if (objectsGroup) {
-        std::vector<const xml::Node*> nodes;
-        objectsGroup->GetNodes(nodes);
+        std::vector<const xml::Group*> groups;
+        objectsGroup->GetGroups(groups);
         std::set<int> indexes;
         std::set<qx::GlobalID> ids;
-        for (const xml::Node* node : nodes) {
-            const xml::Group* group = node->AsGroup();
-            if (!group)
-                continue;
+        for (const xml::Group* group : groups) {
             const std::string kind = ElementText(*group, "ObjectType");
             std::unique_ptr<SimObject> object = creator_ ? creator_(kind, ElementText(*group, "ObjectSubType")) : nullptr;
             if (!object)
                 Fail("The object \"" + group->GetName() + "\" in " + path_ + " has the unknown type \"" + kind + "\".");
             if (!object->ReadXml(group))
                 Fail("The object \"" + group->GetName() + "\" in " + path_ + " could not be read.");
+            // The group name stands in for names that are no XML names.
+            if (const xml::Element* name = group->GetElement("Name", false); name && !name->GetValue().empty())
+                object->SetName(name->GetValue());
             if (object->GetIndex() < 0 || !indexes.insert(object->GetIndex()).second)
-                Fail("The object \"" + group->GetName() + "\" in " + path_ + " has a missing or repeated ID " +
+                Fail("The object \"" + object->GetName() + "\" in " + path_ + " has a missing or repeated ID " +
                      ToString(object->GetIndex()) + ".");
             if (object->GetGlobalID() == qx::GlobalID::Nil() || !ids.insert(object->GetGlobalID()).second)
-                Fail("The object \"" + group->GetName() + "\" in " + path_ + " has a missing or repeated GlobalID.");
+                Fail("The object \"" + object->GetName() + "\" in " + path_ + " has a missing or repeated GlobalID.");
             objects.push_back(std::move(object));
         }
     }
     // The group keeps its children in no particular order; add by index.
     std::sort(objects.begin(), objects.end(),
               [](const auto& a, const auto& b) { return a->GetIndex() < b->GetIndex(); });
+    objects_ = std::move(objects);
+    document_ = std::move(document);
+}
 
+void QXProjectData::Read(ObjectDB& db, Settings& settings, IssueSet& issues)
+{
+    if (!document_)
+        Prepare(issues);
+    const xml::Group* root = document_->GetRoot();
     const xml::Group* settingsGroup = root->GetGroup(S_settingsName, false);
-    db.Clear();
-    settings.CopyFrom(nullptr);
-    if (settingsGroup)
-        settings.ReadXml(settingsGroup);
+    if (const xml::Group* stored = settingsGroup ? settingsGroup->GetGroup(S_attributesName, false) : nullptr) {
+        issues.PushObjectNameContext(S_settingsName);
+        settings.GetAttributesForUpdate().ReadXml(stored, issues);
+        issues.PopContext();
+    }
+    std::vector<std::unique_ptr<SimObject>> objects = std::move(objects_);
+    Discard();
     for (std::unique_ptr<SimObject>& object : objects) {
         const std::string name = object->GetName();
         if (!db.AddObject(std::shared_ptr<SimObject>(std::move(object))))
@@ -119,20 +175,37 @@ void QXProjectData::Open(ObjectDB& db, Settings& settings, IssueSet& issues)
 void QXProjectData::Save(const ObjectDB& db, const Settings& settings)
 {
     xml::Document document(path_);
-    const std::string version = VersionText(kSdkRuntimeVersion);
+    const std::string version = FormatPackedVersion(kSdkRuntimeVersion);
     document.SetFormatVersion(version);
     document.SetContentVersion(version);
     document.SetRuntimeVersion(kSdkRuntimeVersion);
     xml::Group* root = document.CreateRoot(S_rootName);
     settings.WriteXml(root->AddGroup(S_settingsName));
-    xml::Group* objectsGroup = root->AddGroup(S_objectsName);
+
+    std::vector<const SimObject*> objects;
+    std::set<std::string> groupNames;
     for (int index : db.GetAllObjectIndexes()) {
         const SimObject* object = db.GetObjectByIndex(index);
         if (!object)
             continue;
         if (object->GetName().empty())
             Fail("Unable to save the object with ID " + ToString(index) + " to " + path_ + ": it has no name.");
-        object->WriteXml(objectsGroup->AddGroup(object->GetName()));
+        objects.push_back(object);
+        // Names are unique in the database, so the usable ones never clash.
+        if (IsXmlName(object->GetName()))
+            groupNames.insert(object->GetName());
+    }
+    xml::Group* objectsGroup = root->AddGroup(S_objectsName);
+    for (const SimObject* object : objects) {
+        std::string groupName = object->GetName();
+        if (!IsXmlName(groupName)) {
+            const std::string stem = "Object" + ToString(object->GetIndex());
+            groupName = stem;
+            for (int counter = 1; groupNames.count(groupName) != 0; ++counter)
+                groupName = stem + "_" + ToString(counter);
+            groupNames.insert(groupName);
+        }
+        object->WriteXml(objectsGroup->AddGroup(groupName));
     }
     document.SaveToFile(path_, true);
 }

@@ -139,10 +139,7 @@ Group* Document::SetRoot(std::unique_ptr<Group>&& root)
 
 void Document::SetRuntimeVersion(std::uint32_t packedVersion)
 {
-    runtimeVersion_ = FormatVersion(static_cast<int>((packedVersion >> 24) & 0xFFu),
-                                    static_cast<int>((packedVersion >> 16) & 0xFFu),
-                                    static_cast<int>((packedVersion >> 8) & 0xFFu),
-                                    static_cast<int>(packedVersion & 0xFFu));
+    runtimeVersion_ = FormatPackedVersion(packedVersion);
 }
 
 std::uint32_t Document::GetPackedContentVersion() const

@@ -222,6 +222,9 @@ TEST(Application, RequestDisplayNames)
     EXPECT_EQ(Application::GetRequestDisplayName(1), "Quit");
     EXPECT_EQ(Application::GetRequestDisplayName(0), "<none>");
     EXPECT_EQ(Application::GetRequestDisplayName(2), "<none>");
+    // No version text is ever set, and the fallback is fixed at first use.
+    EXPECT_EQ(Application::GetVersionText(), "Unknown");
+    EXPECT_EQ(&Application::GetVersionText(), &Application::GetVersionText());
 }
 
 TEST(Application, ProjectRegistry)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "attributes/AttributeDataEnums.h"
@@ -54,7 +55,7 @@ TEST(AttributeDataTypeTable, AddedTypesGetConsecutiveNumbersOnce)
 {
     const unsigned first = GetOrAddDataType("DataTypeTestOnlyAlpha", "Alpha");
     const unsigned second = GetOrAddDataType("DataTypeTestOnlyBeta", std::string("Beta"));
-    EXPECT_GE(first, 25u);
+    EXPECT_GE(first, 44u);  // after the registered kinds
     EXPECT_EQ(second, first + 1);
 
     const std::size_t size = GetDataTypeNames().Size();
@@ -69,6 +70,48 @@ TEST(AttributeDataTypeTable, AddedTypesGetConsecutiveNumbersOnce)
     // A built-in identifier keeps its fixed number.
     EXPECT_EQ(GetOrAddDataType("DataTypeInt", "Other"), 2u);
     EXPECT_EQ(GetOrAddDataType("DataTypeTestOnlyGamma", nullptr), second + 1);
+}
+
+// Kinds defined outside the attribute core have fixed numbers from one list,
+// whatever order their first values are made in.
+TEST(AttributeDataTypeTable, RegisteredKindsHaveFixedNumbers)
+{
+    struct Case {
+        int number;
+        const char* identifier;
+        const char* displayName;
+    };
+    const Case cases[] = {
+        {25, "DataTypeAgentFilter", "Filter"},
+        {26, "DataTypeTransition", "Transition"},
+        {27, "DataTypeTrip", "Trip"},
+        {28, "DataTypeViewpoint", "Viewpoint"},
+        {29, "DataTypeTimeReference", "Time Reference"},
+        {30, "DataTypeAction", "Action"},
+        {31, "DataTypeWaitStyle", "Wait Style"},
+        {32, "DataTypeTest", "Test"},
+        {33, "DataTypeCounter", "Counter"},
+        {34, "DataTypeTriggerRange", "Trigger Range"},
+        {35, "DataTypeTestColorScheme", "Test Colour Scheme"},
+        {36, "DataTypeTestDistributionScheme", "Test Distribution Scheme"},
+        {37, "DataTypeKeyFrameList", "Key Frame List"},
+        {38, "DataTypeGlobalIDDistributionScheme", "Distribution Scheme"},
+        {39, "DataTypeTrigger", "Trigger"},
+        {40, "DataTypeSectionBox", "SectionBox"},
+        {41, "DataTypeGraphItem", "Graph Item"},
+        {42, "DataTypeTimeReferenceRange", "Time Reference Range"},
+        {43, "DataTypeTextDocument", "Text Document"},
+    };
+    // Asked in reverse: the answer must not depend on the order of asking.
+    for (auto it = std::rbegin(cases); it != std::rend(cases); ++it) {
+        EXPECT_EQ(GetOrAddDataType(it->identifier, "ignored"), static_cast<unsigned>(it->number))
+            << it->identifier;
+    }
+    const EnumNameTable& table = GetDataTypeNames();
+    for (const Case& c : cases) {
+        EXPECT_EQ(table.IdentifierFromValue(c.number), c.identifier);
+        EXPECT_EQ(table.DisplayNameFromValue(c.number), c.displayName);
+    }
 }
 
 TEST(AttributeDataTypeTable, EmptyIdentifierIsRefused)

@@ -14,6 +14,8 @@
 #include "attributes/IntAttributeData.h"
 #include "attributes/TransitionAttributeData.h"
 #include "attributes/TripAttributeData.h"
+#include "core/GlobalIDText.h"
+#include "core/xml/Document.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
 #include "query/AllAgentsFilter.h"
@@ -101,6 +103,35 @@ struct FilterAttr : AttributeImpl<FilterAttr, query::AgentFilterAttributeData> {
         return S_statics;
     }
 };
+
+struct TransitionAttr : AttributeImpl<TransitionAttr, query::TransitionAttributeData> {
+    using AttributeImpl::AttributeImpl;
+    static const AttributeDeclarationStatics& Statics()
+    {
+        static const AttributeDeclarationStatics S_statics =
+            AttributeDeclarationStatics::Declare("AttrQueryMapPathDecayTime");
+        return S_statics;
+    }
+};
+
+struct TripAttr : AttributeImpl<TripAttr, query::TripAttributeData> {
+    using AttributeImpl::AttributeImpl;
+    static const AttributeDeclarationStatics& Statics()
+    {
+        static const AttributeDeclarationStatics S_statics =
+            AttributeDeclarationStatics::Declare("AttrQueryMapIsShowHistogramMetadata");
+        return S_statics;
+    }
+};
+
+/// The root group of a hand-written document, as a project file would give it.
+std::unique_ptr<xml::Document> ParseFixture(const std::string& text)
+{
+    auto document = std::make_unique<xml::Document>();
+    EXPECT_TRUE(document->LoadFromBuffer(text, false)) << text;
+    EXPECT_NE(document->GetRoot(), nullptr) << text;
+    return document;
+}
 
 /// A class without Clone, copied by copy construction and compared with ==,
 /// as the rule schemes are.
@@ -340,7 +371,8 @@ TEST(OwnedObjectValues, AgentFilterXml)
     EXPECT_FALSE(held.ReadFromXml(nullptr, "Data"));
     EXPECT_TRUE(held.IsEqual(before));
 
-    // A group naming no known kind, or none at all, leaves the value empty.
+    // A group naming no known kind, or none at all, is a failed read: the
+    // held filter is not wiped.
     for (const char* type : {"AgentFilterNoSuchKind", ""}) {
         xml::Group* unknown = group.AddGroup("Unknown");
         if (*type != '\0') {
@@ -348,11 +380,14 @@ TEST(OwnedObjectValues, AgentFilterXml)
         }
         auto value = FilterValue({Id(1)});
         EXPECT_FALSE(value.ReadFromXml(&group, "Unknown")) << type;
-        EXPECT_TRUE(value.IsEmpty()) << type;
+        EXPECT_TRUE(value.IsEqual(before)) << type;
+        query::AgentFilterAttributeData empty2;
+        EXPECT_FALSE(empty2.ReadFromXml(&group, "Unknown")) << type;
+        EXPECT_TRUE(empty2.IsEmpty()) << type;
     }
 }
 
-TEST(OwnedObjectValues, TransitionXmlFallsBackToAnyOf)
+TEST(OwnedObjectValues, TransitionXmlKeepsValueWhenUnreadable)
 {
     xml::Group group("Attr");
     const query::TransitionAttributeData anyOf(std::make_unique<query::AnyOfTransition>());
@@ -372,12 +407,17 @@ TEST(OwnedObjectValues, TransitionXmlFallsBackToAnyOf)
     query::TransitionAttributeData held(std::make_unique<NamingTransition>(std::vector{Id(1)}));
     EXPECT_TRUE(held.ReadFromXml(&group, "Missing"));
     EXPECT_NE(dynamic_cast<const NamingTransition*>(held.GetObject()), nullptr);
+    EXPECT_FALSE(held.ReadFromXml(nullptr, "Data")) << "no group: nothing was read";
+    EXPECT_FALSE(held.ReadFromXml(&group, ""));
+    EXPECT_NE(dynamic_cast<const NamingTransition*>(held.GetObject()), nullptr);
 
-    // A child group naming no known kind gives a new any-of transition.
+    // A child group naming no known kind is a failed read: false, and the
+    // held transition is neither wiped nor swapped for an any-of transition.
     group.AddGroup("Unknown")->AddElement(std::make_unique<xml::Element>("TransitionType", "TransitionBogus"));
-    EXPECT_TRUE(held.ReadFromXml(&group, "Unknown"));
-    ASSERT_NE(held.GetObject(), nullptr);
-    EXPECT_EQ(held.GetObject()->GetType(), query::AnyOfTransition::S_Type);
+    EXPECT_FALSE(held.ReadFromXml(&group, "Unknown"));
+    EXPECT_NE(dynamic_cast<const NamingTransition*>(held.GetObject()), nullptr);
+    EXPECT_FALSE(empty.ReadFromXml(&group, "Unknown"));
+    EXPECT_TRUE(empty.IsEmpty());
 }
 
 TEST(OwnedObjectValues, TripXmlKeepsValueWithoutChild)
@@ -445,4 +485,250 @@ TEST(OwnedObjectValues, SettersGoThroughSetData)
     EXPECT_FALSE(SetAgentFilterValue(attribute, &all));
     EXPECT_TRUE(attribute.GetData().IsEmpty());
     EXPECT_EQ(changes, 2);
+}
+
+TEST(OwnedObjectValues, MovedFromValuesAreEmpty)
+{
+    auto source = FilterValue({Id(1)});
+    const query::AgentFilter* object = source.GetObject();
+    query::AgentFilterAttributeData moved(std::move(source));
+    EXPECT_EQ(moved.GetObject(), object) << "a move hands the object over, no copy";
+    EXPECT_TRUE(source.IsEmpty());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_FALSE(source.IsNotEmpty());
+
+    query::AgentFilterAttributeData target = FilterValue({Id(2)});
+    target = std::move(moved);
+    EXPECT_EQ(target.GetObject(), object);
+    EXPECT_TRUE(moved.IsEmpty());  // NOLINT(bugprone-use-after-move)
+
+    query::TransitionAttributeData transition(std::make_unique<query::AnyOfTransition>());
+    const query::TransitionAttributeData takenTransition(std::move(transition));
+    EXPECT_TRUE(transition.IsEmpty());  // NOLINT(bugprone-use-after-move)
+    EXPECT_TRUE(takenTransition.IsNotEmpty());
+    query::TripAttributeData trip(std::make_unique<query::TripReference>(Id(3)));
+    const query::TripAttributeData takenTrip(std::move(trip));
+    EXPECT_TRUE(trip.IsEmpty());  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(takenTrip.GetObject()->GetReferencedID(), Id(3));
+}
+
+TEST(OwnedObjectValues, AttributeDropsReferencesThroughADeepClone)
+{
+    FilterAttr attribute{FilterValue({Id(1), Id(2)})};
+    std::vector<qx::GlobalID> previousIds;
+    int changes = 0;
+    attribute.SetChangeHandler([&](const Attribute&, const AttributeData& previous) {
+        ++changes;
+        previousIds = HeldFilter(static_cast<const query::AgentFilterAttributeData&>(previous)).ids_;
+    });
+
+    // An identifier the filter does not name changes nothing and tells no one.
+    attribute.RemoveObjectReference(Id(9), {0});
+    EXPECT_EQ(changes, 0);
+
+    // Had the clone shared the filter, the current value would already have
+    // changed and the removal would look like no change at all.
+    attribute.RemoveObjectReference(Id(1), {0});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(previousIds, (std::vector<qx::GlobalID>{Id(1), Id(2)}));
+    const auto& now = static_cast<const query::AgentFilterAttributeData&>(attribute.GetData());
+    EXPECT_EQ(HeldFilter(now).ids_, std::vector<qx::GlobalID>{Id(2)});
+}
+
+TEST(OwnedObjectValues, RoundTripThroughTheAttributeLayer)
+{
+    const auto emptyFilter = query::AgentFilterAttributeData();
+    const auto allAgents = query::AgentFilterAttributeData(std::make_unique<query::AllAgentsFilter>());
+    const auto emptyTransition = query::TransitionAttributeData();
+    const auto anyOf = query::TransitionAttributeData(std::make_unique<query::AnyOfTransition>());
+    const auto defaultTrip = query::TripAttributeData(std::make_unique<query::TripReference>());
+    const auto namedTrip = query::TripAttributeData(std::make_unique<query::TripReference>(Id(5)));
+    const auto otherKindTrip = [] {
+        // Built the only way a stored kind outside 0 and 1 arrives: by reading.
+        xml::Group group("G");
+        group.AddElement(std::make_unique<xml::Element>("Type", 7));
+        return query::TripAttributeData(query::ReadTripReferenceXml(&group));
+    }();
+    ASSERT_NE(otherKindTrip.GetObject(), nullptr);
+    ASSERT_EQ(otherKindTrip.GetObject()->GetKind(), 7);
+
+    struct Case {
+        const char* what;
+        std::unique_ptr<Attribute> written;
+        std::unique_ptr<Attribute> target;  // starts with another value
+        const char* typeIdentifier;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"agent filter", std::make_unique<FilterAttr>(allAgents), std::make_unique<FilterAttr>(emptyFilter),
+                     "DataTypeAgentFilter"});
+    cases.push_back({"transition", std::make_unique<TransitionAttr>(anyOf),
+                     std::make_unique<TransitionAttr>(emptyTransition), "DataTypeTransition"});
+    cases.push_back({"named trip", std::make_unique<TripAttr>(namedTrip), std::make_unique<TripAttr>(defaultTrip),
+                     "DataTypeTrip"});
+    cases.push_back({"own trip", std::make_unique<TripAttr>(defaultTrip), std::make_unique<TripAttr>(namedTrip),
+                     "DataTypeTrip"});
+    cases.push_back({"trip of another kind", std::make_unique<TripAttr>(otherKindTrip),
+                     std::make_unique<TripAttr>(defaultTrip), "DataTypeTrip"});
+
+    for (const Case& c : cases) {
+        // Through a printed and re-parsed document, as a project file goes.
+        xml::Document document;
+        xml::Group* group = document.CreateRoot("Object")->AddGroup(c.written->GetKey());
+        ASSERT_TRUE(c.written->WriteXml(group)) << c.what;
+        ASSERT_NE(group->GetElement("Type", false), nullptr) << c.what;
+        EXPECT_EQ(group->GetElement("Type", false)->GetValue(), c.typeIdentifier) << c.what;
+        EXPECT_NE(group->GetGroup("Data", false), nullptr) << c.what;
+        std::string text;
+        ASSERT_TRUE(document.SaveToBuffer(text, false)) << c.what;
+
+        const auto reread = ParseFixture(text);
+        const xml::Group* stored = reread->GetRoot()->GetGroup(c.written->GetKey(), false);
+        ASSERT_FALSE(c.target->GetData().IsEqual(c.written->GetData())) << c.what;
+        EXPECT_TRUE(c.target->ReadXml(stored)) << c.what;
+        EXPECT_TRUE(c.target->GetData().IsEqual(c.written->GetData())) << c.what;
+    }
+
+    // An empty value writes its type but no "Data".
+    FilterAttr empty{emptyFilter};
+    xml::Group group("AttrQueryMapPathOpacity");
+    EXPECT_FALSE(empty.WriteXml(&group));
+    EXPECT_TRUE(group.HasNode("Type"));
+    EXPECT_FALSE(group.HasNode("Data"));
+}
+
+TEST(OwnedObjectValues, TripReferenceXmlForm)
+{
+    xml::Group named("Data");
+    ASSERT_TRUE(query::TripReference(Id(5)).WriteXml(&named));
+    ASSERT_NE(named.GetElement("Type", false), nullptr);
+    EXPECT_EQ(named.GetElement("Type", false)->GetValue(), "0");
+    EXPECT_EQ(named.GetElement("Type", false)->GetType(), xml::Element::S_KindInt);
+    ASSERT_NE(named.GetElement("TripID", false), nullptr);
+    EXPECT_EQ(named.GetElement("TripID", false)->GetValue(), qx::GlobalIDToString(Id(5)));
+    EXPECT_FALSE(named.HasNode("Trip"));
+
+    // A trip of its own without a trip writes the default, empty trip.
+    xml::Group own("Data");
+    ASSERT_TRUE(query::TripReference().WriteXml(&own));
+    EXPECT_EQ(own.GetElement("Type", false)->GetValue(), "1");
+    EXPECT_FALSE(own.HasNode("TripID"));
+    const xml::Group* trip = own.GetGroup("Trip", false);
+    ASSERT_NE(trip, nullptr);
+    EXPECT_EQ(trip->GetElement("NodeIDs", false)->GetValue(), "[]");
+    EXPECT_EQ(trip->GetElement("StartNodeType", false)->GetValue(), "NodeTypeEntering");
+    EXPECT_EQ(trip->GetElement("EndNodeType", false)->GetValue(), "NodeTypeExiting");
+
+    EXPECT_FALSE(query::TripReference().WriteXml(nullptr));
+    EXPECT_EQ(query::ReadTripReferenceXml(nullptr), nullptr);
+}
+
+TEST(OwnedObjectValues, HandWrittenFilesReadAllOrNothing)
+{
+    const std::string nodeText = qx::GlobalIDToString(Id(4));
+    enum Kind { Filter, Transition, Trip };
+    struct Case {
+        Kind kind;
+        const char* what;
+        std::string children;  // inside the attribute group
+        bool read;
+        const AttributeData* expected = nullptr;  // null: the value stays as it was
+    };
+    const query::AgentFilterAttributeData allAgents(std::make_unique<query::AllAgentsFilter>());
+    const query::TransitionAttributeData anyOf(std::make_unique<query::AnyOfTransition>());
+    const query::TripAttributeData ownTrip(std::make_unique<query::TripReference>());
+    const query::TripAttributeData nilNamedTrip(std::make_unique<query::TripReference>(qx::GlobalID::Nil()));
+    const Case cases[] = {
+        // Agent filters.
+        {Filter, "no child", "<Other/>", false},
+        {Filter, "element, not group", R"(<Data v="AgentFilterAllAgents" t="3"/>)", false},
+        {Filter, "empty group", "<Data/>", false},
+        {Filter, "comment only", "<Data><!-- nothing --></Data>", false},
+        {Filter, "unknown kind", R"(<Data><AgentFilterType v="AgentFilterBogus" t="3"/></Data>)", false},
+        {Filter, "blank kind", R"(<Data><AgentFilterType v="  " t="3"/></Data>)", false},
+        {Filter, "kind is a group", "<Data><AgentFilterType><X/></AgentFilterType></Data>", false},
+        {Filter, "kind with spaces", R"(<Data><AgentFilterType v=" AgentFilterAllAgents " t="3"/></Data>)", true,
+         &allAgents},
+        // Transitions. A missing child keeps a held transition and says so.
+        {Transition, "no child", "<Other/>", true},
+        {Transition, "element, not group", R"(<Data v="TransitionAnyOf" t="3"/>)", true},
+        {Transition, "empty group", "<Data/>", false},
+        {Transition, "unknown kind", R"(<Data><TransitionType v="TransitionBogus" t="3"/></Data>)", false},
+        {Transition, "kind without reader", R"(<Data><TransitionType v="TransitionChannel" t="3"/></Data>)", false},
+        {Transition, "kind is a group", "<Data><TransitionType><X/></TransitionType></Data>", false},
+        {Transition, "any-of", R"(<Data><TransitionType v="TransitionAnyOf" t="3"/></Data>)", true, &anyOf},
+        // Trip references.
+        {Trip, "no child", "<Other/>", false},
+        {Trip, "element, not group", R"(<Data v="0" t="1"/>)", false},
+        {Trip, "no type", "<Data/>", false},
+        {Trip, "type not a number", R"(<Data><Type v="named" t="3"/></Data>)", false},
+        {Trip, "blank type", R"(<Data><Type v=" " t="1"/></Data>)", false},
+        {Trip, "type is a group", "<Data><Type><X/></Type></Data>", false},
+        {Trip, "own trip, no trip group", R"(<Data><Type v="1" t="1"/></Data>)", false},
+        {Trip, "own trip, trip is an element", R"(<Data><Type v="1" t="1"/><Trip v="" t="3"/></Data>)", false},
+        {Trip, "own trip with nodes", R"(<Data><Type v="1" t="1"/><Trip><NodeIDs v="[)" + nodeText +
+                                          R"(]" t="3"/></Trip></Data>)",
+         false},
+        {Trip, "own trip, no nodes", R"(<Data><Type v="1" t="1"/><Trip><NodeIDs v="[]" t="3"/></Trip></Data>)", true,
+         &ownTrip},
+        {Trip, "named trip, unreadable id", R"(<Data><Type v=" 0 " t="1"/><TripID v="not-an-id" t="3"/></Data>)",
+         true, &nilNamedTrip},
+    };
+
+    for (const Case& c : cases) {
+        const auto document =
+            ParseFixture(R"(<Attr FormatVersion="1.0" ContentVersion="1.0.0.0">)" + c.children + "</Attr>");
+        const xml::Group* group = document->GetRoot();
+        ASSERT_NE(group, nullptr) << c.what;
+
+        std::unique_ptr<AttributeData> value;
+        switch (c.kind) {
+        case Filter:
+            value = std::make_unique<query::AgentFilterAttributeData>(FilterValue({Id(1)}));
+            break;
+        case Transition:
+            value = std::make_unique<query::TransitionAttributeData>(
+                std::make_unique<NamingTransition>(std::vector{Id(1)}));
+            break;
+        case Trip:
+            value = std::make_unique<query::TripAttributeData>(std::make_unique<query::TripReference>(Id(3)));
+            break;
+        }
+        const auto before = value->Clone();
+        EXPECT_EQ(value->ReadFromXml(group, "Data"), c.read) << c.what;
+        EXPECT_TRUE(value->IsEqual(c.expected != nullptr ? *c.expected : *before)) << c.what;
+    }
+}
+
+TEST(OwnedObjectValues, TransitionAndTripSettersStoreCopies)
+{
+    TransitionAttr transition{query::TransitionAttributeData(std::make_unique<query::AnyOfTransition>())};
+    TripAttr trip{query::TripAttributeData(std::make_unique<query::TripReference>())};
+    int changes = 0;
+    const auto count = [&changes](const Attribute&, const AttributeData&) { ++changes; };
+    transition.SetChangeHandler(count);
+    trip.SetChangeHandler(count);
+
+    const query::AnyOfTransition anyOf;
+    EXPECT_FALSE(SetTransition(transition, &anyOf)) << "equal: nothing changes";
+    const query::TripReference own;
+    EXPECT_FALSE(SetTrip(trip, &own));
+    EXPECT_EQ(changes, 0);
+
+    NamingTransition naming({Id(1)});
+    EXPECT_TRUE(SetTransition(transition, &naming));
+    naming.ids_.clear();
+    const auto* held = dynamic_cast<const NamingTransition*>(
+        static_cast<const query::TransitionAttributeData&>(transition.GetData()).GetObject());
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->ids_, std::vector<qx::GlobalID>{Id(1)}) << "the attribute holds its own copy";
+
+    const query::TripReference named(Id(2));
+    EXPECT_TRUE(SetTrip(trip, &named));
+    EXPECT_NE(static_cast<const query::TripAttributeData&>(trip.GetData()).GetObject(), &named);
+    EXPECT_EQ(query::TripReference::GetDefault(trip.GetData())->GetReferencedID(), Id(2));
+    EXPECT_EQ(changes, 2);
+
+    EXPECT_TRUE(SetTrip(trip, nullptr));
+    EXPECT_TRUE(trip.GetData().IsEmpty());
+    EXPECT_EQ(query::TripReference::GetDefault(trip.GetData()), nullptr);
+    EXPECT_EQ(changes, 3);
 }

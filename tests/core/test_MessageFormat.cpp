@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,78 @@ TEST(MessageFormatFormatArg, ValueFormsChainAndReturnTheText)
     std::string other = "#1 of #2 (%1)";
     FormatArg(other, std::string("x"), '#');
     EXPECT_EQ(other, "x of #2 (%1)");
+}
+
+TEST(MessageFormatFormatArgs, FillsLikeTheChainOnOrdinaryTexts)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> args;
+        const char* expected;
+    } cases[] = {
+        {"End time %1 is less than or equal to start time %2", {"10", "5"},
+         "End time 10 is less than or equal to start time 5"},
+        {"%2%1", {"A", "B"}, "BA"},
+        {"%1 and %1 again, %2", {"x", "y"}, "x and x again, y"},
+        // gaps: the k-th lowest number takes the k-th argument
+        {"%1 then %3", {"a", "b"}, "a then b"},
+        {"%3 %0 %7", {"a", "b", "c"}, "b a c"},
+        {"%10 and %2", {"a", "b"}, "b and a"},
+        // fewer arguments than placeholders, extra arguments
+        {"%1 %2 %3", {"a"}, "a %2 %3"},
+        {"%1 %2", {"a", "b", "c"}, "a b"},
+        {"%1 %2", {}, "%1 %2"},
+        // no placeholder, marker at the end, numbers at or past the limit
+        {"no marker", {"A"}, "no marker"},
+        {"ends with %", {"A"}, "ends with %"},
+        {"%1 ends with %", {"A"}, "A ends with %"},
+        {"%99 and %100 and %98", {"A"}, "%99 and %100 and A"},
+        {"100% sure %x %1", {"A"}, "100% sure %x A"},
+        {"%%1%", {"A"}, "%A%"},
+        {"", {"A"}, ""},
+        // the same number written differently is filled as by separate calls
+        {"%01 and %1", {"A", "B"}, "A and B"},
+        {"%1 and %01", {"A", "B"}, "A and B"},
+        // a number too long for an int counts as 0
+        {"%1 %99999999999", {"A", "B"}, "B A"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatArgs(c.text, c.args), c.expected) << c.text;
+        std::string chained = c.text;
+        for (const std::string& arg : c.args) {
+            FormatArg(chained, arg);
+        }
+        EXPECT_EQ(chained, c.expected) << "chain: " << c.text;
+    }
+    EXPECT_EQ(FormatArgs("#2 of #1 (%1)", {"x", "y"}, '#'), "y of x (%1)");
+}
+
+TEST(MessageFormatFormatArgs, ArgumentsAreNeverScannedAgain)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> args;
+        const char* expected;
+        const char* chain;  // what successive FormatArg calls make of it
+    } cases[] = {
+        {"Object %1 has no run in %2", {"A%1", "runs"}, "Object A%1 has no run in runs",
+         "Object Aruns has no run in %2"},
+        {"%1 at %2, %3", {"C:%2", "x", "y"}, "C:%2 at x, y", "C:x at x, y"},
+        {"%1=%2", {"%0", "v"}, "%0=v", "v=%2"},
+        {"%1 %2", {"%", "1"}, "% 1", "% 1"},
+        {"%1%2", {"%", "3"}, "%3", "%3"},
+        // A whole placeholder only: the chain turns "%10" into "A0".
+        {"%1 %10", {"A", "B"}, "A B", "A A0"},
+        {"%9 %99", {"A"}, "A %99", "A A9"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatArgs(c.text, c.args), c.expected) << c.text;
+        std::string chained = c.text;
+        for (const std::string& arg : c.args) {
+            FormatArg(chained, arg);
+        }
+        EXPECT_EQ(chained, c.chain) << "chain: " << c.text;
+    }
 }
 
 TEST(MessageFormatReplaceAll, NonOverlappingSinglePass)
@@ -173,6 +246,9 @@ TEST_F(MessageFormatHooks, InstalledTextServicesTakeOverReplacement)
     std::string text = "x %1";
     FormatArg(text, std::string("y"));
     EXPECT_EQ(text, "[x %1|%1|y]");
+    // Filling all at once does its own replacement, so the hook cannot make
+    // one argument's text visible to the next placeholder.
+    EXPECT_EQ(FormatArgs("x %1 %2", {"%2", "z"}), "x %2 z");
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "attributes/DoubleAttributeData.h"
 #include "attributes/StringAttributeData.h"
 #include "model/AttributeIssue.h"
+#include "model/Distribution.h"
 #include "model/IssueSet.h"
 #include "tests/attributes/AttributeTestDeclarations.h"
 #include "tests/model/test_IssueObjects.h"
+#include "tests/support/EchoTranslator.h"
 
 using issuetest::Store;
 
@@ -33,6 +35,30 @@ CompiledIssue CompileInContext(const std::shared_ptr<Issue>& issue, const Attrib
     set.AddIssue(issue);
     return issue->Compile(store);
 }
+
+/// A distribution that only answers its kind.
+class KindOnlyDistribution : public Distribution {
+public:
+    explicit KindOnlyDistribution(DistributionType kind) : kind(kind) {}
+    std::unique_ptr<Distribution> Clone() const override { return std::make_unique<KindOnlyDistribution>(kind); }
+    bool Equals(const Distribution& other) const override { return other.GetDistributionType() == kind; }
+    bool IsValid() const override { return false; }
+    bool IsZero() const override { return true; }
+    DistributionType GetDistributionType() const override { return kind; }
+    double GetMin() const override { return 0; }
+    double GetMax() const override { return 0; }
+    double GetMean() const override { return 0; }
+    void SetValues(const std::vector<double>&) override {}
+    void GetValues(std::vector<double>& values) const override { values.clear(); }
+    void Reset() override {}
+    double Sample(RandomGenerator&) const override { return 0; }
+    bool IsIntegerValued() const override { return false; }
+    bool WriteXml(xml::Group*) const override { return false; }
+    std::string ToString() const override { return "[Test]"; }
+
+private:
+    DistributionType kind;
+};
 
 }  // namespace
 
@@ -100,6 +126,46 @@ TEST(AttributeIssue, DescriptionsOfDistributionAndRangeCodes)
     }
     EXPECT_FALSE(MakeValueBelowMinimumIssue("", 0.5, 1)->HasData("DataValueName"));
     EXPECT_FALSE(MakeAttributeIssue(nullptr)->HasData("DistributionType"));
+}
+
+TEST(AttributeIssue, InvalidDistributionNamesTheKindOfTheDistribution)
+{
+    using Kind = qx::DistributionEnums;
+    const struct {
+        Kind::DistributionType kind;
+        const char* stored;
+        const char* description;
+    } cases[] = {
+        // The display name, not the file identifier "LogNormal", lower-cased in the text only.
+        {Kind::LOG_NORMAL, "Log Normal", "Walk.Duration contains invalid log normal distribution"},
+        {Kind::DISCRETE_TRIANGULAR, "Discrete Triangular",
+         "Walk.Duration contains invalid discrete triangular distribution"},
+        {Kind::INVALID, "Invalid", "Walk.Duration contains invalid invalid distribution"},
+        // A kind the name table does not hold reads as its default.
+        {static_cast<Kind::DistributionType>(99), "Unknown", "Walk.Duration contains invalid unknown distribution"},
+    };
+    for (const auto& c : cases) {
+        const KindOnlyDistribution distribution(c.kind);
+        auto issue = MakeAttributeIssue(&distribution);
+        EXPECT_EQ(issue->GetCode(), 6004);
+        EXPECT_EQ(issue->GetLevel(), Issue::ERROR);
+        EXPECT_EQ(issue->GetData("DistributionType").GetString(), c.stored);
+        IssueSet set;
+        set.PushAttributePathContext("Walk", "duration");
+        set.AddIssue(issue);
+        const CompiledIssue record = issue->Compile(nullptr);
+        EXPECT_EQ(record.summary, " property : Invalid distribution") << c.stored;
+        EXPECT_EQ(record.description, c.description) << c.stored;
+    }
+
+    // The kind's name is translated with the distribution names, the texts
+    // around it with the attribute issues.
+    qxtest::EchoTranslatorGuard echo;
+    const KindOnlyDistribution normal(Kind::NORMAL);
+    auto issue = MakeAttributeIssue(&normal);
+    EXPECT_EQ(issue->GetData("DistributionType").GetString(), "ctxStatistics|Normal");
+    EXPECT_EQ(issue->Compile(nullptr).description,
+              "ctxAttributeIssue|ctxIssue|Property contains invalid ctxstatistics|normal distribution");
 }
 
 TEST(AttributeIssue, CodesWithoutTextsAndHiddenData)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "app/Log.h"
@@ -24,6 +25,8 @@
 #include "model/Project.h"
 #include "model/ProjectCloseEndMsg.h"
 #include "model/ProjectOpenEndMsg.h"
+#include "model/ProjectUser.h"
+#include "model/Selection.h"
 #include "model/Settings.h"
 #include "model/SettingsAttr.h"
 #include "project/QXProjectData.h"
@@ -530,4 +533,303 @@ TEST(ProjectSettingsLink, DeletingTheDefaultBookmarkObjectClearsTheSetting)
     EXPECT_EQ(bookmark->GetData().GetGlobalID(), gate->GetGlobalID());
     db.DeleteObject(gate.get());
     EXPECT_EQ(bookmark->GetData().GetGlobalID(), qx::GlobalID::Nil());
+}
+
+namespace {
+
+/// A token whose Init fails.
+class FailsInit : public Token {
+public:
+    SimObject* CreateBlank() const override { return new FailsInit(); }
+    bool Init(const Settings& settings) override
+    {
+        Token::Init(settings);
+        return false;
+    }
+};
+
+/// A token that cannot make a blank copy of itself.
+class NoBlank : public Token {
+public:
+    SimObject* CreateBlank() const override { return nullptr; }
+};
+
+/// A token whose copy cannot take its values.
+class NoCopy : public Token {
+public:
+    SimObject* CreateBlank() const override { return new NoCopy(); }
+    bool CopyFrom(const SimObject*) override { return false; }
+};
+
+/// A token that cannot be compiled.
+class NoCompile : public Token {
+public:
+    SimObject* CreateBlank() const override { return new NoCompile(); }
+    bool CompileForSimulation(const Settings&) override { return false; }
+};
+
+/// A token whose copy leaves Count at its default, and whose Count is flagged
+/// to be applied once more after a project copy added the object (0x200).
+class LateCount : public Token {
+public:
+    LateCount() { AddAttributeWithFlags(std::make_unique<simobjecttest::Count>(), 0x200); }
+    SimObject* CreateBlank() const override { return new LateCount(); }
+    bool CopyFrom(const SimObject* other) override
+    {
+        const bool copied = Token::CopyFrom(other);
+        FindAttributeForUpdate(simobjecttest::CountId())->SetValue(3);
+        return copied;
+    }
+};
+
+/// Adds an object, then fails, as a stored form of a newer version may.
+class HalfReadData : public ProjectData {
+public:
+    void Save(const ObjectDB&, const Settings&) override {}
+    void Read(ObjectDB& db, Settings&, IssueSet&) override
+    {
+        db.AddObject(std::make_shared<Token>(simobjecttest::MakeId(1), 0, "Leftover"));
+        throw zr::Exception("The stored project is too new.");
+    }
+};
+
+}  // namespace
+
+TEST(ProjectOpening, FailedReadLeavesTheProjectClosedAndTheNextResetClearsIt)
+{
+    Project project;
+    ProjectMessages messages(project);
+    HalfReadData data;
+    IssueSet issues;
+    try {
+        project.Open(data, issues);
+        FAIL() << "the failed read was not reported";
+    } catch (const zr::Exception& error) {
+        EXPECT_STREQ(error.what(), "The stored project is too new.");
+    }
+    EXPECT_FALSE(project.IsOpen());
+    EXPECT_TRUE(messages.log.empty());
+    EXPECT_EQ(project.GetObjectDB()->GetObjectCount(), 1);
+
+    // A copy of a project holding an object with the same index and
+    // identifier gets every object.
+    Project source;
+    source.New();
+    ASSERT_TRUE(source.GetObjectDB()->AddObject(std::make_shared<Token>(simobjecttest::MakeId(1), 0, "Gate")));
+    project.OpenFromProject(source, Project::ObjectPredicate(), 0);
+    ASSERT_EQ(project.GetObjectDB()->GetObjectCount(), 1);
+    EXPECT_NE(project.GetObjectDB()->GetObjectByName("Gate"), nullptr);
+
+    EXPECT_THROW(project.Open(data, issues), zr::Exception);
+    project.New();
+    EXPECT_EQ(project.GetObjectDB()->GetObjectByName("Leftover"), nullptr);
+    EXPECT_EQ(project.GetObjectDB()->GetObjectCount(), 0);
+    EXPECT_EQ(messages.log, (std::vector<std::string>{"open", "close", "open"}));
+}
+
+TEST(ProjectOpening, RandomSeedOverrideReplacesTheStoredSeed)
+{
+    TempFolder folder;
+    const std::string path = folder.File("seed.qxp");
+    Project stored;
+    stored.New();
+    stored.GetSettings().FindAttributeForUpdate(SettingsAttr::RandomSeed::TypeId())->SetValue(1234);
+    ASSERT_TRUE(stored.SaveToFile(path));
+
+    struct Case {
+        std::int32_t override;
+        const char* seed;
+    };
+    for (const Case& c : {Case{-1, "1234"}, Case{0, "0"}, Case{42, "42"}}) {
+        SCOPED_TRACE(c.override);
+        Project project;
+        project.SetRandomSeedOverride(c.override);
+        IssueSet issues;
+        QXProjectData data(path, CreateTestObject);
+        project.Open(data, issues);
+        EXPECT_EQ(Setting(project, SettingsAttr::RandomSeed::TypeId()), c.seed);
+        Project copy;
+        copy.SetRandomSeedOverride(c.override);
+        copy.OpenFromProject(stored, Project::ObjectPredicate(), 0);
+        EXPECT_EQ(Setting(copy, SettingsAttr::RandomSeed::TypeId()), c.seed);
+    }
+}
+
+TEST(ProjectCopy, CopySharesNothingMutableWithTheSource)
+{
+    Project source;
+    source.New();
+    ObjectDB& db = *source.GetObjectDB();
+    auto gate = AddToken(db, "Gate", 5);
+    auto hall = AddToken(db, "Hall", 9);
+    hall->FindAttributeForUpdate(simobjecttest::TargetsId())->SetValue(std::vector<qx::GlobalID>{gate->GetGlobalID()});
+    source.GetSettings().FindAttributeForUpdate(SettingsAttr::RandomSeed::TypeId())->SetValue(7);
+
+    Project copy;
+    copy.OpenFromProject(source, Project::ObjectPredicate(), 0);
+    ObjectDB& back = *copy.GetObjectDB();
+    ASSERT_EQ(back.GetObjectCount(), 2);
+    SimObject* hallCopy = back.GetObjectByName("Hall");
+    ASSERT_NE(hallCopy, nullptr);
+    EXPECT_EQ(hallCopy->GetObjectDB(), &back);
+    EXPECT_TRUE(hallCopy->IsInitialized());
+
+    hallCopy->FindAttributeForUpdate(simobjecttest::CountId())->SetValue(1);
+    hallCopy->FindAttributeForUpdate(simobjecttest::TargetsId())->SetValue(std::vector<qx::GlobalID>());
+    back.RenameObject(back.GetObjectByName("Gate"), "Door");
+    copy.GetSettings().FindAttributeForUpdate(SettingsAttr::RandomSeed::TypeId())->SetValue(8);
+    EXPECT_EQ(hall->GetAttributeData(simobjecttest::CountId()).GetInt(), 9);
+    EXPECT_EQ(hall->GetAttributeData(simobjecttest::TargetsId()).GetVectorGlobalIDRef(),
+              std::vector<qx::GlobalID>{gate->GetGlobalID()});
+    EXPECT_EQ(gate->GetName(), "Gate");
+    EXPECT_EQ(Setting(source, SettingsAttr::RandomSeed::TypeId()), "7");
+
+    // Deleting from the copy leaves the source whole, and the reverse.
+    back.DeleteObject(back.GetObjectByName("Door"));
+    EXPECT_EQ(db.GetObjectCount(), 2);
+    source.Close();
+    EXPECT_EQ(back.GetObjectCount(), 1);
+    EXPECT_EQ(hallCopy->GetAttributeData(simobjecttest::CountId()).GetInt(), 1);
+}
+
+TEST(ProjectCopy, ObjectsThatCannotBeCopiedOrInitialisedAreLoggedAndLeftOut)
+{
+    Project source;
+    source.New();
+    ObjectDB& db = *source.GetObjectDB();
+    const std::vector<std::pair<std::shared_ptr<SimObject>, const char*>> cases = {
+        {std::make_shared<NoBlank>(), "Unable to create "},
+        {std::make_shared<NoCopy>(), "Failed to copy "},
+        {std::make_shared<FailsInit>(), "Could not initialize "},
+    };
+    std::vector<std::string> names;
+    for (const auto& c : cases) {
+        names.push_back(std::string("Bad") + std::to_string(names.size()));
+        c.first->SetName(names.back());
+        ASSERT_TRUE(db.AddObject(c.first));
+    }
+    AddToken(db, "Good", 1);
+
+    LogCapture log(zr::kLogError);
+    Project copy;
+    copy.OpenFromProject(source, Project::ObjectPredicate(), 0);
+    EXPECT_TRUE(copy.IsOpen());
+    EXPECT_EQ(copy.GetObjectDB()->GetObjectCount(), 1);
+    EXPECT_NE(copy.GetObjectDB()->GetObjectByName("Good"), nullptr);
+    const std::string text = log.Text();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].second);
+        const std::size_t line = text.find(cases[i].second);
+        ASSERT_NE(line, std::string::npos) << text;
+        EXPECT_NE(text.find(names[i], line), std::string::npos) << text;
+    }
+    EXPECT_NE(text.find(names[2] + "... object deleted."), std::string::npos) << text;
+    EXPECT_EQ(db.GetObjectCount(), 4);
+}
+
+TEST(ProjectCopy, FlaggedAttributesAreAppliedAgainUnlessFlagBit1IsSet)
+{
+    Project source;
+    source.New();
+    auto late = std::make_shared<LateCount>();
+    late->SetName("Late");
+    ASSERT_TRUE(source.GetObjectDB()->AddObject(late));
+    late->FindAttributeForUpdate(simobjecttest::CountId())->SetValue(11);
+
+    for (const auto& [flags, count] : std::vector<std::pair<std::uint32_t, int>>{{0u, 11}, {2u, 3}}) {
+        SCOPED_TRACE(flags);
+        Project copy;
+        copy.OpenFromProject(source, Project::ObjectPredicate(), flags);
+        auto* copied = dynamic_cast<LateCount*>(copy.GetObjectDB()->GetObjectByName("Late"));
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->GetAttributeData(simobjecttest::CountId()).GetInt(), count);
+    }
+}
+
+TEST(ProjectCompile, ObjectThatCannotBeCompiledIsDeletedAndTheRestCompiles)
+{
+    Project project;
+    project.New();
+    ObjectDB& db = *project.GetObjectDB();
+    auto stuck = std::make_shared<NoCompile>();
+    stuck->SetName("Stuck");
+    ASSERT_TRUE(db.AddObject(stuck));
+    auto fine = AddToken(db, "Fine", 1);
+    std::weak_ptr<SimObject> watch = stuck;
+    stuck.reset();
+
+    LogCapture log(zr::kLogError);
+    EXPECT_TRUE(project.CompileForSimulation());
+    EXPECT_TRUE(project.IsCompiled());
+    EXPECT_EQ(db.GetObjectByName("Stuck"), nullptr);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(fine->IsCompiled());
+    EXPECT_NE(log.Text().find("Could not prepare "), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("Stuck for simulation... object deleted."), std::string::npos) << log.Text();
+
+    // Closing drops the compiled state and every object.
+    project.Close();
+    EXPECT_FALSE(project.IsCompiled());
+    EXPECT_EQ(db.GetObjectCount(), 0);
+    EXPECT_FALSE(fine->IsCompiled());
+    EXPECT_EQ(fine->GetObjectDB(), nullptr);
+}
+
+namespace {
+
+/// Records its attach and detach calls.
+class RecordingUser : public ProjectUser {
+public:
+    using ProjectUser::ProjectUser;
+    std::vector<std::string> calls;
+
+protected:
+    void OnProjectDetached(Project* old) override { calls.push_back(old ? "detach" : "detach?"); }
+    void OnProjectAttached(Project* now) override { calls.push_back(now ? "attach" : "attach?"); }
+};
+
+}  // namespace
+
+TEST(ProjectUserTest, SetProjectDetachesTheOldAndAttachesTheNew)
+{
+    Project first;
+    first.New();
+    Project second;
+    RecordingUser user(&first);
+    EXPECT_TRUE(user.calls.empty());  // the constructor attaches nothing
+    EXPECT_EQ(user.GetObjectDB(), first.GetObjectDB());
+    EXPECT_EQ(user.GetSelection(), &first.GetSelection());
+    EXPECT_EQ(user.GetSettings(), &first.GetSettings());
+    EXPECT_EQ(user.GetWorkManager(), first.GetWorkManager());
+
+    user.SetProject(&first);
+    EXPECT_TRUE(user.calls.empty());
+    user.SetProject(&second);
+    user.SetProject(nullptr);
+    EXPECT_EQ(user.calls, (std::vector<std::string>{"detach", "attach", "detach"}));
+    EXPECT_EQ(user.GetObjectDB(), nullptr);
+    EXPECT_EQ(user.GetSelection(), nullptr);
+    EXPECT_EQ(user.GetSettings(), nullptr);
+    EXPECT_EQ(user.GetWorkManager(), nullptr);
+}
+
+TEST(ProjectLifeCycle, DatabaseThatOutlivesItsProjectNoLongerReachesIt)
+{
+    std::shared_ptr<ObjectDB> db;
+    std::shared_ptr<Token> gate;
+    {
+        Project project;
+        project.New();
+        db = project.GetObjectDB();
+        gate = AddToken(*db, "Gate", 1);
+        project.GetSettings().FindAttributeForUpdate(SettingsAttr::DefaultBookmark::TypeId())->SetValue(gate->GetGlobalID());
+    }
+    // The close emptied the database; the object the caller still holds no
+    // longer points into it.
+    EXPECT_EQ(db->GetObjectCount(), 0);
+    EXPECT_EQ(gate->GetObjectDB(), nullptr);
+    // Removals no longer reach the destroyed project's settings.
+    auto door = AddToken(*db, "Door", 1);
+    db->DeleteObject(door.get());
+    EXPECT_EQ(door->GetObjectDB(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "model/IssueSet.h"
 #include "model/ProjectIssue.h"
 #include "tests/model/test_IssueObjects.h"
+#include "tests/support/EchoTranslator.h"
 
 using issuetest::Id;
 using issuetest::Store;
@@ -45,7 +46,7 @@ TEST(ProjectIssue, VersionCodesNameTheProjectAndTheDottedVersion)
         EXPECT_EQ(record.description.empty(), c.code != 2001) << c.code;
     }
     EXPECT_EQ(MakeExperimentalVersionIssue(0x06FFFFFF)->Compile(nullptr).description,
-              "The version of 11.8.14.0 used to save the file was experimental.  "
+              "The version of Unknown used to save the file was experimental.  "
               "The project may not behave as expected.");
 }
 
@@ -128,6 +129,20 @@ TEST(ProjectIssue, BookmarkRunsRemovedListsTheRunsUnderTheBookmarkName)
     EXPECT_EQ(record.referencedIds.size(), 3u);
 }
 
+TEST(ProjectIssue, PlaceholderLikeNamesStayVerbatim)
+{
+    // Filled one after the other, the run list would land in the bookmark's
+    // "%1" and leave "%2" behind.
+    auto store = std::make_shared<Store>();
+    store->Add(1, "A%1", "Bookmark");
+    store->Add(2, "Run %2", "Simulation Run");
+    store->Add(3, "%0", "Simulation Run");
+    const CompiledIssue record = MakeBookmarkRunsRemovedIssue(Id(1), {Id(2), Id(3)})->Compile(store);
+    EXPECT_EQ(record.title, "A%1");
+    EXPECT_EQ(record.description,
+              "Simulation runs can't be shown/hidden from bookmarks and have been removed from A%1: Run %2,%0.");
+}
+
 TEST(ProjectIssue, OnlyTheVersionRefusalStopsASimulation)
 {
     IssueSet set;
@@ -143,4 +158,45 @@ TEST(ProjectIssue, OnlyTheVersionRefusalStopsASimulation)
     const CompiledIssue record = other.Compile(nullptr);
     EXPECT_TRUE(record.title.empty());
     EXPECT_TRUE(record.summary.empty());
+}
+
+TEST(ProjectIssue, TextsAreTranslatedInTheContextOfTheirCode)
+{
+    qxtest::EchoTranslatorGuard echo;
+    auto store = std::make_shared<Store>();
+    store->Add(1, "Overview", "Bookmark");
+    struct Case {
+        std::shared_ptr<ProjectIssue> issue;
+        const char* title;
+        const char* summaryContext;
+    };
+    const Case cases[] = {
+        {MakeExperimentalVersionIssue(0x06000001), "ctxProjectIssue|Project", "ctxProjectIssue|"},
+        {MakeNewerVersionIssue(0x0C000000), "ctxProjectIssue|Project", "ctxProjectIssue|"},
+        {MakeOldDatabaseSliceIssue(0x0A000000), "ctxProjectIssue|Project", "ctxProjectIssue|"},
+        {MakeOldDatabaseAnalysisIssue(0x0A000000), "ctxProjectIssue|Project", "ctxProjectIssue|"},
+        {MakeOldDatabasePlaybackIssue(0x0A000000), "ctxProjectIssue|Project", "ctxProjectIssue|"},
+        {MakeConsumeTokenIssue(Id(1)), "Overview", "ctxProjectIssue|"},
+        {MakeEffectiveWidthIssue(Id(1), 1, 2), "Overview", "ctxProjectIssue|"},
+        {MakeGoalLinePaddingWidthIssue(Id(1), 1), "Overview", "ctxProjectIssue|"},
+        {MakeGoalLinePaddingLengthIssue(Id(1), 1), "Overview", "ctxProjectIssue|"},
+        {MakeBookmarkRunsRemovedIssue(Id(1), {}), "Overview", "ctxProjectIssue|"},
+        // The two newest codes use the project's own context.
+        {MakeDivideTallyChangedIssue(Id(1)), "Overview", "ctxProject|"},
+        {MakeAvatarStyleIssue(Id(1)), "Overview", "ctxProject|"},
+    };
+    for (const Case& c : cases) {
+        const CompiledIssue record = c.issue->Compile(store);
+        EXPECT_EQ(record.title, c.title) << c.issue->GetCode();
+        EXPECT_EQ(record.summary.rfind(c.summaryContext, 0), 0u) << record.summary;
+        if (!record.description.empty()) {
+            EXPECT_EQ(record.description.rfind(c.summaryContext, 0), 0u) << record.description;
+        }
+    }
+    // Values are filled in after translation; an unknown run is named in "ctxDefault".
+    EXPECT_EQ(MakeNewerVersionIssue(0x0C010203)->Compile(store).summary,
+              "ctxProjectIssue|Unable to open file from newer version 12.1.2.3");
+    EXPECT_EQ(MakeBookmarkRunsRemovedIssue(Id(1), {Id(5)})->Compile(store).description,
+              "ctxProjectIssue|Simulation runs can't be shown/hidden from bookmarks and have been removed from "
+              "Overview: ctxDefault|<unknown>.");
 }

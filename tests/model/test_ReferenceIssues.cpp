@@ -12,6 +12,7 @@
 #include "tests/attributes/AttributeTestDeclarations.h"
 #include "tests/model/SimObjectTestKinds.h"
 #include "tests/model/test_IssueObjects.h"
+#include "tests/support/EchoTranslator.h"
 
 using issuetest::Id;
 using issuetest::Store;
@@ -201,6 +202,47 @@ TEST(ReferenceAttributeIssue, OverridingDescriptionsOfPlainAndJoinedForms)
     }
 }
 
+TEST(ReferenceAttributeIssue, PlaceholderLikeNamesStayVerbatim)
+{
+    TestAttr::Resolution plain(DoubleAttributeData(1.0));
+    auto store = std::make_shared<Store>();
+    store->Add(1, "Ground %1");
+    store->Add(2, "Door %2", "Portal");
+    store->Add(3, "B%1", "Portal");
+    const auto compile = [&](const std::shared_ptr<ReferenceAttributeIssue>& issue) {
+        IssueSet set;
+        set.PushObjectContext(store->GetObjectById(Id(1)));
+        set.PushAttributeContext(&plain);
+        set.PushAttributePathContext("R%1");
+        set.AddIssue(issue);
+        return issue->Compile(store);
+    };
+    struct Case {
+        std::shared_ptr<ReferenceAttributeIssue> issue;
+        const char* override;  // overriding description, or nullptr
+        const char* description;
+    };
+    const Case cases[] = {
+        {MakeDiscontinuousRouteIssue(Id(2), Id(3)), nullptr,
+         "R%1 uses ordered route that does not connect between Door %2 and B%1."},
+        // An overriding description takes the two ends in its own placeholders.
+        {MakeDiscontinuousRouteIssue(Id(2), Id(3)), "links %1 to %2", "R%1 links Door %2 to B%1"},
+        {MakeDisabledObjectsIssue({Id(3), Id(2)}), nullptr, "R%1 references only disabled objects: B%1,Door %2"},
+        {MakeDisabledObjectsIssue({Id(3)}), "is off", "R%1 is off: B%1"},
+        {MakeCircularReferenceIssue({Id(3), Id(2), Id(3)}), nullptr,
+         "R%1 contains circular reference (B%1 -> Door %2 -> B%1)"},
+        {MakeOverlappingScheduleIntervalsIssue(1, 60, 2, 2), nullptr,
+         "R%1 has a schedule with overlapping intervals at rows 1 (00:01:00) and 2 (00:00:02)."},
+    };
+    for (const Case& c : cases) {
+        if (c.override != nullptr)
+            c.issue->SetAttributeDescription(c.override);
+        const CompiledIssue record = compile(c.issue);
+        EXPECT_EQ(record.title, "Ground %1");
+        EXPECT_EQ(record.description, c.description) << c.issue->GetCode();
+    }
+}
+
 TEST(ReferenceAttributeIssue, ReferencedObjectsAndUnknownCodes)
 {
     auto store = MakeStore();
@@ -281,4 +323,53 @@ TEST(ReferenceAttributeIssue, DeletedObjectsShowAsUnknownWhenCompiledAgain)
     // Deleting the subject leaves a record about an unknown object.
     db->DeleteObject(queue.get());
     EXPECT_EQ(issues[0]->Compile(db).title, "<unknown>");
+}
+
+TEST(ReferenceAttributeIssue, TextsAreTranslatedInTheirContextsAndJoinersAreNot)
+{
+    qxtest::EchoTranslatorGuard echo;
+    TestAttr::Resolution plain(DoubleAttributeData(1.0));
+    auto store = MakeStore();
+    const char* const ctx = "ctxAttributeIssue|";
+    struct Case {
+        std::shared_ptr<ReferenceAttributeIssue> issue;
+        const char* override;  // an attribute description, or null
+        std::string detail;    // the end of the summary
+        std::string description;
+    };
+    const Case cases[] = {
+        // The kind name of a missing target is the lower-cased "<unknown>" of "ctxDefault".
+        {MakeCircularReferenceIssue({Id(2), Id(2)}), nullptr, std::string(ctx) + "Circular reference in ctxdefault|<unknown>",
+         std::string(ctx) + "Route contains circular reference (Door A -> Door A)"},
+        {MakeWrongTypeObjectsIssue({Id(2), Id(9)}), nullptr, std::string(ctx) + "References objects of wrong type",
+         std::string(ctx) + "Route references objects that do not match the required type. Objects: "
+                            "Door A,ctxDefault|<unknown>"},
+        // An attribute's own description is shown as it is, with untranslated joiners.
+        {MakeWrongTypeObjectsIssue({Id(2)}), "accepts only portals", std::string(ctx) + "References objects of wrong type",
+         "Route accepts only portals: Door A"},
+        {MakeReferenceAttributeIssue(), "needs an exit", std::string(ctx) + "Does not reference usable objects",
+         "Route needs an exit"},
+        {MakeAllEntriesZeroChanceIssue(), nullptr, std::string(ctx) + "All entries have chance 0",
+         std::string("Route ") + ctx +
+             "'choose action from set' must contain at least one entry with chance value greater than 0"},
+        {MakeNegativeScheduleIntervalIssue(2, 59), nullptr, std::string(ctx) + "Schedule has empty interval",
+         std::string(ctx) + "Route has a schedule with negative duration in row 2 (00:00:59)."},
+    };
+    for (const Case& c : cases) {
+        if (c.override)
+            c.issue->SetAttributeDescription(c.override);
+        const CompiledIssue record = CompileInContext(store, c.issue, &plain);
+        EXPECT_EQ(record.summary.rfind("ctxIssue|Floor property ", 0), 0u) << record.summary;
+        ASSERT_GE(record.summary.size(), c.detail.size());
+        EXPECT_EQ(record.summary.substr(record.summary.size() - c.detail.size()), c.detail) << c.issue->GetCode();
+        EXPECT_EQ(record.description, c.description) << c.issue->GetCode();
+    }
+
+    // The texts about the object itself, and the label of an issue without a path.
+    auto nothing = MakeActionDoesNothingIssue();
+    const CompiledIssue record = CompileInContext(store, nothing, &plain);
+    EXPECT_EQ(record.summary, std::string(ctx) + "Action does nothing");
+    EXPECT_EQ(record.description, std::string(ctx) + "The object specifies an action which produces no effect");
+    EXPECT_EQ(MakeEmptyScheduleIssue()->Compile(store).description,
+              std::string(ctx) + "ctxIssue|Property has an empty schedule.");
 }

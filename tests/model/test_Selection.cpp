@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -365,6 +366,110 @@ TEST_F(SelectionObjectDBTest, ObjectsLeavingTheDatabaseAreUnselectedFirst)
     // Static helper: nothing for a null selection or an empty list.
     ObjectDB::DeselectObjects(nullptr, {b.get()});
     ObjectDB::DeselectObjects(&selection(), {});
+}
+
+// Components can be selected while their object is not; they must not outlive
+// the object, since the next project opened can hand its index out again.
+TEST_F(SelectionObjectDBTest, ComponentsOfUnselectedObjectsLeaveWithThem)
+{
+    auto a = Add("A");  // index 0
+    auto b = Add("B");
+    auto c = Add("C");
+    selection().Add(std::vector<ComponentID>{Vertex(0, 1), Face(1, 2), Vertex(2, 3)});
+    log.clear();
+
+    db->RemoveObject(a.get());
+    EXPECT_FALSE(selection().IsSelected(Vertex(0, 1)));
+    EXPECT_EQ(log, (std::vector<std::string>{"change + -0v0.1@1"}));
+
+    db->RemoveObjects({b.get()});
+    EXPECT_FALSE(selection().IsSelected(Face(1, 2)));
+
+    db->Clear();
+    EXPECT_TRUE(selection().GetData().IsEmpty());
+    EXPECT_EQ(Contents(selection()), "");
+}
+
+TEST_F(SelectionTest, SubscribersSeeTheNewStateAndMayLeaveOrEditDuringADispatch)
+{
+    // One subscriber leaves at its first message, another adds object 9 in
+    // reply to object 1: the reply is a change of its own, announced in turn.
+    auto leaving = std::make_unique<MsgDelegate<SelectionChangeMsg>>();
+    int leavingCalls = 0;
+    leaving->SetCallback([&](const SelectionChangeMsg&) {
+        ++leavingCalls;
+        leaving->Disconnect();
+    });
+    leaving->Connect(db.get());
+    MsgDelegate<SelectionChangeMsg> replying([this](const SelectionChangeMsg& m) {
+        EXPECT_TRUE(m.selection->IsSelected(m.change->added.empty() ? -1 : m.change->added[0].id.objectIndex));
+        if (!m.change->added.empty() && m.change->added[0].id.objectIndex == 1)
+            m.selection->Add(9);
+    });
+    replying.Connect(db.get());
+
+    selection().Add(1);
+    selection().Add(2);
+    EXPECT_EQ(leavingCalls, 1);
+    EXPECT_EQ(Contents(selection()), "1@1 2@3 9@2");
+    // Whether the reply reaches the logging subscriber before or after the
+    // first change depends on the order of subscribers, which is not fixed.
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"change +1@1 -", "change +2@3 -", "change +9@2 -"}));
+}
+
+TEST(SelectionDataTest, WalksSearchesAndCountsFollowTheStoreOrder)
+{
+    SelectionData data;
+    std::vector<SelectionItem> added;
+    const SelectionItem object5(Selection::ToComponentID(5), 1);
+    const SelectionItem vertex7(Vertex(3, 7), 2);
+    const SelectionItem object2(Selection::ToComponentID(2), 3);
+    const SelectionItem vertex4(Vertex(3, 4, 1), 4);
+    const SelectionItem face1(Face(3, 1), 0);
+    for (const SelectionItem& item : {object5, vertex7, object2, vertex4, face1})
+        data.Add(item, added);
+    ASSERT_EQ(added.size(), 5u);
+
+    std::vector<SelectionItem> visited;
+    data.ForEach(S_componentMaskAll, [&](const SelectionItem& item) { visited.push_back(item); });
+    EXPECT_EQ(Text(visited), "2@3 3v0.7@2 3v1.4@4 3f0.1@0 5@1");
+    std::vector<int> objects;
+    data.ForEachObjectID([&](int index) { objects.push_back(index); });
+    EXPECT_EQ(objects, (std::vector<int>{2, 3, 5}));
+
+    // Counts and emptiness by mask; object 3 has components only.
+    EXPECT_EQ(data.GetCount(ComponentObject), 2);
+    EXPECT_EQ(data.GetCount(ComponentVertex), 2);
+    EXPECT_FALSE(data.IsEmpty(ComponentFace));
+    EXPECT_TRUE(data.IsEmpty(ComponentEdge | ComponentHandleObject));
+    EXPECT_TRUE(data.IsEmpty(0));
+    EXPECT_EQ(data.GetChildCount(3, S_componentMaskAll), 3);
+    EXPECT_EQ(data.GetChildCount(3, ComponentFace), 1);
+    EXPECT_EQ(data.GetChildCount(5, S_componentMaskAll), 0);  // its own item is not a child
+    EXPECT_EQ(data.GetChildCount(8, S_componentMaskAll), 0);  // no record
+    EXPECT_TRUE(data.HasChildren(3, ComponentVertex));
+    EXPECT_FALSE(data.HasChildren(3, ComponentEdge));
+
+    // The earliest item counting for the mask; the none item when nothing counts.
+    EXPECT_EQ(Text(data.GetFirst(S_componentMaskAll)), "3f0.1@0");
+    EXPECT_EQ(Text(data.GetFirst(ComponentObject | ComponentVertex)), "5@1");
+    EXPECT_EQ(data.GetFirst(ComponentEdge), SelectionItem());
+
+    visited.clear();
+    data.ForEachChild(3, S_componentMaskAll, 1, [&](const SelectionItem& item) { visited.push_back(item); });
+    EXPECT_EQ(Text(visited), "3v1.4@4");
+    visited.clear();
+    data.ForEachChild(3, ComponentVertex | ComponentObject, [&](const SelectionItem& item) { visited.push_back(item); });
+    EXPECT_EQ(Text(visited), "3v0.7@2 3v1.4@4");
+
+    const auto always = [](const SelectionItem&) { return true; };
+    EXPECT_EQ(Text(data.FindIf(S_componentMaskAll, [](const SelectionItem& i) { return i.id.objectIndex == 3; })),
+              "3v0.7@2");
+    EXPECT_EQ(data.FindIf(ComponentEdge, always), SelectionItem());
+    EXPECT_EQ(Text(data.FindChildIf(3, S_componentMaskAll, 0, [](const SelectionItem& i) { return i.id.index < 5; })),
+              "3f0.1@0");
+    EXPECT_EQ(data.FindChildIf(5, S_componentMaskAll, -1, always), SelectionItem());
 }
 
 TEST(SelectionModeNames, NamesOfTheComponentTypes)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "core/xml/Group.h"
 #include "model/IssueSet.h"
 #include "model/ObjectDB.h"
+#include "model/FineRandomGenerator.h"
 #include "model/RandomGenerator.h"
 #include "model/Settings.h"
 #include "model/SettingsAttr.h"
@@ -21,6 +23,7 @@
 #include "model/SimObject.h"
 #include "model/SimObjectType.h"
 #include "tests/model/SimObjectTestKinds.h"
+#include "tests/support/EchoTranslator.h"
 
 namespace {
 
@@ -121,6 +124,54 @@ TEST(SettingsTest, NewSettingsHoldTheDefaults)
     EXPECT_FALSE(settings.GetRandomGenerator());
 }
 
+TEST(SettingsTest, EveryAttributeHasItsDeclaration)
+{
+    Settings settings;
+    const int text = StringAttributeData().GetDataType();
+    const int integer = IntAttributeData(0).GetDataType();
+    const int boolean = BoolAttributeData(false).GetDataType();
+    const int vector = Vec3AttributeData(Vec3d{0, 0, 0}).GetDataType();
+    struct Row {
+        const char* key;
+        int dataType;
+        const char* context;
+        const char* name;
+        std::uint32_t flags;
+    };
+    const Row rows[] = {
+        {"AttrSettingsFileName", text, "ctxProjectSettings", "File Name", 36},
+        {"AttrSettingsWorkingPath", text, "ctxProjectSettings", "Working Path", 36},
+        {"AttrSettingsXSIExportVersion", text, "ctxProjectSettings", "XSI Import Version", 36},
+        {"AttrSettingsDebugFolder", text, "ctxProjectSettings", "Debug Folder", 32},
+        {"AttrSettingsFrameRate", integer, "ctxProjectSettings", "Frame Rate", 0},
+        {"AttrSettingsSimTimeRange", TimeRangeAttributeData(TimeRange(0, 1)).GetDataType(), "ctxProjectSettings",
+         "Time Range", 0},
+        {"AttrSettingsRandomSeed", integer, "ctxProjectSettings", "Random Seed", 0},
+        {"AttrSettingsPopulationMultiplier", DoubleAttributeData(0.0).GetDataType(), "ctxProjectSettings",
+         "Population Multiplier", 0},
+        {"AttrSettingsDumpSurfaceMaps", boolean, "ctxProjectSettings", "Dump Surface Maps", 0},
+        {"AttrSettingsDumpCostTrees", boolean, "ctxProjectSettings", "Dump Cost Trees", 0},
+        {"AttrSettingsManipulatorAnchored", boolean, "ctxDefault", "", 54},
+        {"AttrSettingsManipulatorAxisX", vector, "ctxDefault", "", 54},
+        {"AttrSettingsManipulatorAxisY", vector, "ctxDefault", "", 54},
+        {"AttrSettingsManipulatorAxisZ", vector, "ctxDefault", "", 54},
+        {"AttrSettingsDefaultBookmark", GlobalIDAttributeData().GetDataType(), "ctxProjectSettings",
+         "Default Bookmark", 64},
+        {"AttrSettingsActionLogEnabled", boolean, "ctxDefault", "", 54},
+        {"AttrSettingsProjectOriginEnabled", boolean, "ctxDefault", "", 0},
+        {"AttrSettingsProjectOrigin", vector, "ctxDefault", "", 0},
+    };
+    for (const Row& row : rows) {
+        const Attribute& attribute = ByKey(settings, row.key);
+        EXPECT_EQ(attribute.GetDataType(), row.dataType) << row.key;
+        EXPECT_EQ(attribute.GetContext(), row.context) << row.key;
+        EXPECT_EQ(attribute.GetName(), row.name) << row.key;
+        EXPECT_EQ(attribute.GetFlags(), row.flags) << row.key;
+        // Type ids come from the key catalogue at start-up; the settings find them by id.
+        EXPECT_EQ(settings.GetAttributeKey(attribute.GetTypeId()), row.key);
+    }
+}
+
 TEST(SettingsTest, OnlyRealChangesAreAnnouncedWithThePreviousValue)
 {
     Settings settings;
@@ -131,6 +182,7 @@ TEST(SettingsTest, OnlyRealChangesAreAnnouncedWithThePreviousValue)
     EXPECT_TRUE(rate.SetValue(10));
     EXPECT_EQ(log.lines, std::vector<std::string>{"AttrSettingsFrameRate was 5"});
     EXPECT_EQ(settings.GetFrameRate(), 10);
+    EXPECT_EQ(SettingsChangeMsg().GetTypeId(), 1);
 
     log.lines.clear();
     settings.SetManipulatorAxes({0, 1, 0}, {-1, 0, 0}, {0, 0, 1});
@@ -213,6 +265,19 @@ TEST(SettingsTest, XmlSkipsInternalAttributesAndRoundTrips)
     EXPECT_EQ(ByKey(target, "AttrSettingsProjectOrigin").GetData().GetVec3().x, 1.5);
     // The view state is not stored.
     EXPECT_FALSE(ByKey(target, "AttrSettingsManipulatorAnchored").GetData().GetBool());
+
+    // A stored group of an attribute that is never saved is skipped, even when present.
+    Settings other;
+    ByKey(other, "AttrSettingsActionLogEnabled").SetValue(true);
+    ByKey(other, "AttrSettingsFrameRate").SetValue(7);
+    xml::Group handMade("Settings");
+    xml::Group* handMadeAttributes = handMade.AddGroup("Attributes");
+    for (const char* key : {"AttrSettingsActionLogEnabled", "AttrSettingsFrameRate"})
+        ASSERT_TRUE(ByKey(other, key).WriteXml(handMadeAttributes->AddGroup(key)));
+    Settings reader;
+    ASSERT_TRUE(reader.ReadXml(&handMade));
+    EXPECT_EQ(reader.GetFrameRate(), 7);
+    EXPECT_FALSE(ByKey(reader, "AttrSettingsActionLogEnabled").GetData().GetBool());
 
     xml::Group empty("Settings");
     EXPECT_FALSE(target.ReadXml(&empty));
@@ -329,27 +394,81 @@ TEST_F(SettingsValidateTest, DefaultBookmarkMustNameABookmark)
 
     struct Row {
         qx::GlobalID id;
-        bool valid;
+        std::vector<int> codes;
     };
     auto gone = std::make_shared<SettingsTestBookmark>("Deleted");
     ASSERT_TRUE(db->AddObject(gone));
     const qx::GlobalID goneId = gone->GetGlobalID();
     db->DeleteObject(gone.get());
     const Row rows[] = {
-        {qx::GlobalID(), true},
-        {bookmark->GetGlobalID(), true},
-        {token->GetGlobalID(), false},
-        {goneId, false},
+        {qx::GlobalID(), {}},  // may be empty
+        {bookmark->GetGlobalID(), {}},
+        {token->GetGlobalID(), {6012}},  // not a bookmark: a reference issue, not "Invalid value"
+        {goneId, {6011}},                // names no object
     };
     for (const Row& row : rows) {
         Settings settings;
         ByKey(settings, "AttrSettingsWorkingPath").SetValue(Existing());
         ByKey(settings, "AttrSettingsDefaultBookmark").SetValue(row.id);
         IssueSet issues;
-        EXPECT_EQ(settings.Validate(*db, issues), row.valid);
-        EXPECT_EQ(Codes(issues), row.valid ? std::vector<int>{} : std::vector<int>{6001});
+        EXPECT_EQ(settings.Validate(*db, issues), row.codes.empty());
+        EXPECT_EQ(Codes(issues), row.codes);
         EXPECT_EQ(issues.GetContextDepth(), 0);
     }
+}
+
+TEST(SettingsIssueTest, FactoriesMakeWarningsWithTheirPathData)
+{
+    EXPECT_EQ(SettingsIssue(SettingsIssue::S_NoWorkingFolder).GetLevel(), Issue::ERROR);
+    struct Row {
+        std::shared_ptr<SettingsIssue> issue;
+        int code;
+        const char* description;
+        const char* path;
+    };
+    const Row rows[] = {
+        {MakeNoWorkingFolderIssue(), 1001, "working path", nullptr},
+        {MakeInvalidWorkingFolderIssue("/runs"), 1002, "working path", "/runs"},
+        {MakeInvalidWorkingFolderIssue(""), 1002, "working path", nullptr},
+        {MakeNoDebugFolderIssue(), 1003, "debug path", nullptr},
+        {MakeInvalidDebugFolderIssue("/dbg"), 1004, "debug path", "/dbg"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.issue->GetCode(), row.code);
+        EXPECT_EQ(row.issue->GetLevel(), Issue::WARNING);
+        EXPECT_EQ(row.issue->GetData("PathDescription").GetString(), row.description);
+        EXPECT_EQ(row.issue->HasData("PathName"), row.path != nullptr) << row.code;
+        if (row.path) {
+            EXPECT_EQ(row.issue->GetData("PathName").GetString(), row.path);
+        }
+    }
+    // Without a path the description ends in the colon and its blank.
+    CompiledIssue record;
+    MakeInvalidWorkingFolderIssue("")->BuildMessage(nullptr, record);
+    EXPECT_EQ(record.description, "The specified working path could not be found: ");
+}
+
+TEST(SettingsIssueTest, TextsComeFromTheirContexts)
+{
+    std::shared_ptr<SettingsIssue> early = MakeInvalidDebugFolderIssue("/dbg");
+    qxtest::EchoTranslatorGuard echo;
+    std::shared_ptr<SettingsIssue> issue = MakeInvalidDebugFolderIssue("/dbg");
+    CompiledIssue record;
+    issue->BuildMessage(nullptr, record);
+    EXPECT_EQ(record.title, "ctxProjectSettings|Settings");
+    EXPECT_EQ(record.summary, "ctxProjectSettingsIssue|Invalid debug folder");
+    // The path fills the placeholder after translation.
+    EXPECT_EQ(record.description, "ctxProjectSettingsIssue|The specified debug path could not be found: /dbg");
+    EXPECT_EQ(issue->GetData("PathDescription").GetString(), "ctxProjectSettings|debug path");
+    // Translated when the issue was made, not when it is shown.
+    EXPECT_EQ(early->GetData("PathDescription").GetString(), "debug path");
+
+    // A code of another family leaves the record as it was.
+    CompiledIssue untouched;
+    untouched.title = "kept";
+    SettingsIssue(1005).BuildMessage(nullptr, untouched);
+    EXPECT_EQ(untouched.title, "kept");
+    EXPECT_TRUE(untouched.summary.empty());
 }
 
 TEST(SettingsTest, RandomGeneratorFollowsTheSeed)
@@ -374,6 +493,28 @@ TEST(SettingsTest, RandomGeneratorFollowsTheSeed)
     EXPECT_NE(held, a.GetRandomGenerator());
     EXPECT_NE(draws(a.GetRandomGenerator()), draws(b.GetRandomGenerator()));
     EXPECT_GE(held->NextUniform(), 0.0);
+
+    // The generator is the fine generator of the current seed, negative seeds included.
+    Settings c;
+    ByKey(c, "AttrSettingsRandomSeed").SetValue(-150);
+    c.ResetRandomGenerator();
+    EXPECT_EQ(draws(c.GetRandomGenerator()), draws(std::make_shared<FineRandomGenerator>(-150)));
+}
+
+TEST(SettingsTest, AMissingAttributeReadsEmptyAndIgnoresWrites)
+{
+    Settings settings;
+    settings.GetAttributesForUpdate().RemoveAttribute(SettingsAttr::SimTimeRange::TypeId());
+    settings.GetAttributesForUpdate().RemoveAttribute(SettingsAttr::WorkingPath::TypeId());
+    settings.GetAttributesForUpdate().RemoveAttribute(SettingsAttr::ManipulatorAxisZ::TypeId());
+    EXPECT_NO_THROW(settings.SetDurationInSeconds(30));
+    EXPECT_EQ(settings.GetDurationInSeconds(), 0);
+    EXPECT_NO_THROW(settings.SetManipulatorAxes({1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+    EXPECT_FALSE(settings.ResetManipulator());
+    std::shared_ptr<ObjectDB> db = std::make_shared<ObjectDB>();
+    IssueSet issues;
+    EXPECT_FALSE(settings.Validate(*db, issues));
+    EXPECT_EQ(Codes(issues), std::vector<int>{1001});
 }
 
 TEST(SettingsTest, DumpsAndKeys)
@@ -396,6 +537,10 @@ TEST(SettingsTest, DumpsAndKeys)
     std::stringstream content;
     content << in.rdbuf();
     EXPECT_NE(content.str().find("Attribute Count: 18"), std::string::npos);
+    // The count line and one line per attribute, nothing after them.
+    const std::string dumped = content.str();
+    EXPECT_EQ(std::count(dumped.begin(), dumped.end(), '\n'), 19);
+    EXPECT_EQ(dumped.find("\n\n"), std::string::npos);
     std::filesystem::remove(file);
     // An unopenable file writes nothing and does not throw.
     EXPECT_NO_THROW(settings.DumpToFile("/qx-settings-no-such-folder/dump.txt"));
