@@ -18,33 +18,41 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-}  // namespace
-
-std::string& FormatArg(std::string& text, const std::string& replacement, char marker)
+// Calls visit(at, length, number) for every placeholder of the text: the
+// marker followed by decimal digits. A run too long for an int reads as 0.
+template <class Visit>
+void ForEachPlaceholder(std::string_view text, char marker, Visit visit)
 {
-    int lowest = kPlaceholderLimit;
-    std::string chosen;
     std::size_t position = 0;
     while (true) {
         const std::size_t at = text.find(marker, position);
-        if (at == std::string::npos || at + 1 >= text.size()) {
-            break;
+        if (at == std::string_view::npos || at + 1 >= text.size()) {
+            return;
         }
         std::size_t runEnd = at + 1;
         while (runEnd < text.size() && IsDigit(text[runEnd])) {
             ++runEnd;
         }
         if (runEnd > at + 1) {
-            // A run too long for an int reads as 0 and is therefore filled first.
-            const int number =
-                ParseIntOrDefault(std::string_view(text).substr(at + 1, runEnd - at - 1), 0);
-            if (number < lowest) {
-                lowest = number;
-                chosen = text.substr(at, runEnd - at);
-            }
+            visit(at, runEnd - at, ParseIntOrDefault(text.substr(at + 1, runEnd - at - 1), 0));
         }
         position = runEnd;
     }
+}
+
+}  // namespace
+
+std::string& FormatArg(std::string& text, const std::string& replacement, char marker)
+{
+    int lowest = kPlaceholderLimit;
+    std::string chosen;
+    // A run that reads as 0 (too long for an int) is therefore filled first.
+    ForEachPlaceholder(text, marker, [&](std::size_t at, std::size_t length, int number) {
+        if (number < lowest) {
+            lowest = number;
+            chosen = text.substr(at, length);
+        }
+    });
     if (!chosen.empty()) {
         text = ReplaceAll(text, chosen, replacement);
     }
@@ -68,33 +76,19 @@ std::string FormatArgs(std::string text, const std::vector<std::string>& args, c
 
     // The same scan as FormatArg, but collecting every placeholder at once.
     const std::string_view view(text);
-    std::size_t position = 0;
-    while (true) {
-        const std::size_t at = view.find(marker, position);
-        if (at == std::string_view::npos || at + 1 >= view.size()) {
-            break;
+    ForEachPlaceholder(view, marker, [&](std::size_t at, std::size_t length, int number) {
+        if (number >= kPlaceholderLimit) {
+            return;
         }
-        std::size_t runEnd = at + 1;
-        while (runEnd < view.size() && IsDigit(view[runEnd])) {
-            ++runEnd;
+        const std::string_view characters = view.substr(at, length);
+        const auto known =
+            std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.characters == characters; });
+        const std::size_t group = static_cast<std::size_t>(known - groups.begin());
+        if (known == groups.end()) {
+            groups.push_back({number, at, characters});
         }
-        if (runEnd > at + 1) {
-            // A run too long for an int reads as 0, as in FormatArg.
-            const int number = ParseIntOrDefault(view.substr(at + 1, runEnd - at - 1), 0);
-            if (number < kPlaceholderLimit) {
-                const std::string_view characters = view.substr(at, runEnd - at);
-                const auto known = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
-                    return g.characters == characters;
-                });
-                const std::size_t group = static_cast<std::size_t>(known - groups.begin());
-                if (known == groups.end()) {
-                    groups.push_back({number, at, characters});
-                }
-                occurrences.push_back({at, runEnd - at, group});
-            }
-        }
-        position = runEnd;
-    }
+        occurrences.push_back({at, length, group});
+    });
     if (occurrences.empty() || args.empty()) {
         return text;
     }

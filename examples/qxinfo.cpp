@@ -1,7 +1,8 @@
 // The SDK's main program as far as the SDK exists today: it meshes a small
-// floor with a hole, stores the mesh in a versioned project document, reads it
-// back through the geometry factory and reports what it found. It grows with
-// the SDK towards opening, simulating and analysing whole projects.
+// floor with a hole, stores the mesh in a versioned document and reads it back
+// through the geometry factory; then it creates a project, saves it, opens the
+// saved file again and validates it, reporting the issues found. It grows with
+// the SDK towards simulating and analysing whole projects.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,13 @@
 #include "geometry/Geometry.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/TriangleMesher.h"
+#include "model/CompiledIssue.h"
+#include "model/Issue.h"
+#include "model/IssueSet.h"
+#include "model/ObjectDB.h"
+#include "model/Project.h"
+#include "model/Settings.h"
+#include "project/QXProjectData.h"
 
 namespace {
 
@@ -32,7 +40,39 @@ std::vector<Tri3d> MeshFloor()
     return floor;
 }
 
-int Run(const std::string& path)
+// Creates, saves, reopens and validates a project; the issues go to standard output.
+int RunProject(const std::string& path)
+{
+    Project project;
+    project.New();
+    project.GetSettings().SetStartTimeInSeconds(8 * 3600);
+    project.GetSettings().SetDurationInSeconds(3600);
+    if (!project.SaveToFile(path)) {
+        std::fprintf(stderr, "The project could not be saved to %s.\n", path.c_str());
+        return 1;
+    }
+
+    Project reopened;
+    IssueSet openIssues;
+    // No stored object kinds exist yet, so the reader is given no object factory.
+    QXProjectData data(path);
+    reopened.Open(data, openIssues);
+    std::printf("project saved to and reopened from %s: %d objects, start %d s, duration %d s\n", path.c_str(),
+                reopened.GetObjectDB()->GetObjectCount(), reopened.GetSettings().GetStartTimeInSeconds(),
+                reopened.GetSettings().GetDurationInSeconds());
+
+    IssueSet issues;
+    reopened.Validate(issues);
+    std::printf("validation: %d issue(s)\n", issues.GetCount());
+    for (const auto& issue : issues.GetIssues()) {
+        const CompiledIssue record = issue->Compile(reopened.GetObjectDB());
+        std::printf("  %d %s: %s\n", issue->GetCode(), record.title.c_str(), record.summary.c_str());
+    }
+    reopened.Close();
+    return 0;
+}
+
+int Run(const std::string& path, const std::string& projectPath)
 {
     const std::string version = FormatVersion(11, 8, 0, 0);
     std::printf("Quorvix SDK %s\n", version.c_str());
@@ -59,17 +99,18 @@ int Run(const std::string& path)
     }
     std::printf("read back from %s: %d faces, %.2f m2, content version %s\n", path.c_str(), mesh->GetFaceCount(),
                 mesh->GetTotalArea(), reread.GetContentVersion().c_str());
-    return 0;
+    return RunProject(projectPath);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string path =
-        argc > 1 ? argv[1] : (std::filesystem::temp_directory_path() / "qxinfo-floor.xml").string();
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    const std::string path = argc > 1 ? argv[1] : (temp / "qxinfo-floor.xml").string();
+    const std::string projectPath = argc > 2 ? argv[2] : (temp / "qxinfo-project.qxp").string();
     try {
-        return Run(path);
+        return Run(path, projectPath);
     } catch (const zr::Exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +12,7 @@
 #include "model/ObjectTypeNames.h"
 #include "model/SimObjectType.h"
 #include "tests/model/SimObjectTestKinds.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -37,16 +36,7 @@ std::string ReadFile(const fs::path& path)
     return text.str();
 }
 
-class TempFolder {
-public:
-    TempFolder() : path(fs::temp_directory_path() / ("qx_describe_" + std::to_string(::getpid())))
-    {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    fs::path path;
-};
+using qxtest::TempFolder;
 
 TEST(ObjectDescription, BlockHasAlignedIdentityLinesThenTheAttributes)
 {
@@ -85,16 +75,16 @@ TEST(ObjectDebugFile, WrittenUnderTheNumberAndNameWithTheInfoTag)
 {
     TempFolder temp;
     Bare object(nullptr, "Gate 1");
-    object.WriteDebugFile(temp.path.string(), 12);
+    object.WriteDebugFile(temp.Path().string(), 12);
 
-    const fs::path file = temp.path / "DBG_12_Gate 1.txt";
+    const fs::path file = temp.Path() / "DBG_12_Gate 1.txt";
     ASSERT_TRUE(fs::exists(file));
     const std::string text = ReadFile(file);
     EXPECT_EQ(text.rfind("[INFO] Object Name        : Gate 1\n", 0), 0u) << text;
     EXPECT_NE(text.find("</Attributes>\n"), std::string::npos) << text;
 
     // A second write replaces the file rather than appending to it.
-    object.WriteDebugFile(temp.path.string(), 12);
+    object.WriteDebugFile(temp.Path().string(), 12);
     EXPECT_EQ(ReadFile(file), text);
 }
 
@@ -111,7 +101,7 @@ TEST(ObjectDebugFile, FileNamesStayInsideTheFolder)
     };
     for (const Case& c : cases) {
         TempFolder temp;
-        const fs::path folder = temp.path / "debug";
+        const fs::path folder = temp.Path() / "debug";
         fs::create_directories(folder);
         Bare object(nullptr, c.objectName);
         object.WriteDebugFile(folder.string(), 3);
@@ -122,7 +112,7 @@ TEST(ObjectDebugFile, FileNamesStayInsideTheFolder)
         ASSERT_EQ(written.size(), 1u) << c.objectName;
         EXPECT_EQ(written[0], c.fileName) << c.objectName;
         // Nothing landed next to the folder.
-        EXPECT_EQ(std::distance(fs::directory_iterator(temp.path), fs::directory_iterator()), 1) << c.objectName;
+        EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1) << c.objectName;
     }
 }
 
@@ -131,13 +121,13 @@ TEST(ObjectDebugFile, MakesOneMissingFolderLevelOnly)
     TempFolder temp;
     Bare object(nullptr, "Zone");
 
-    const fs::path oneLevel = temp.path / "new";
+    const fs::path oneLevel = temp.Path() / "new";
     object.WriteDebugFile(oneLevel.string(), 1);
     EXPECT_TRUE(fs::exists(oneLevel / "DBG_1_Zone.txt"));
 
-    const fs::path twoLevels = temp.path / "missing" / "deeper";
+    const fs::path twoLevels = temp.Path() / "missing" / "deeper";
     object.WriteDebugFile(twoLevels.string(), 1);
-    EXPECT_FALSE(fs::exists(temp.path / "missing"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "missing"));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "model/SettingsAttr.h"
 #include "project/QXProjectData.h"
 #include "tests/model/SimObjectTestKinds.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -108,21 +109,7 @@ private:
     int id = -1;
 };
 
-/// A temporary folder removed with everything in it at the end of the test.
-class TempFolder {
-public:
-    TempFolder() : path(fs::temp_directory_path() / ("qx_project_test_" + std::to_string(::getpid())))
-    {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    std::string File(const std::string& name) const { return (path / name).string(); }
-    std::string Folder() const { return path.string(); }
-
-private:
-    fs::path path;
-};
+using qxtest::TempFolder;
 
 /// Records the project's open and close messages in order.
 struct ProjectMessages {

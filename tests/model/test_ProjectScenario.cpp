@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/MsgDelegate.h"
@@ -41,6 +40,7 @@
 #include "query/TripReference.h"
 #include "tests/model/ScenarioKinds.h"
 #include "tests/model/SimObjectTestKinds.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -101,20 +101,6 @@ void SetEveryValue(Sampler& p, const qx::GlobalID& a, const qx::GlobalID& b)
     write(Passage::TypeId(), query::TransitionAttributeData(std::make_unique<query::AnyOfTransition>()));
 }
 
-/// A temporary folder removed with everything in it at the end of the test.
-class ScenarioFolder {
-public:
-    ScenarioFolder() : path(fs::temp_directory_path() / ("qx_scenario_" + std::to_string(::getpid())))
-    {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~ScenarioFolder() { fs::remove_all(path); }
-    std::string File(const std::string& name) const { return (path / name).string(); }
-
-private:
-    fs::path path;
-};
 
 /// An open project with three objects of three kinds: the tokens "Gate" and
 /// "Hall" and the sampler "Probe". Nothing is initialised.
@@ -343,7 +329,7 @@ TEST_F(ProjectScenario, DefaultsAndEveryValueKindSurviveSaveAndReopen)
             << attribute->GetKey() << " was meant to leave its default";
     });
 
-    ScenarioFolder folder;
+    qxtest::TempFolder folder{"qx_scenario"};
     const std::string path = folder.File("scenario.qxp");
     ASSERT_TRUE(project.SaveToFile(path));
 
@@ -397,7 +383,7 @@ TEST_F(ProjectScenario, TripReferenceSurvivesSaveAndReopen)
     const qx::GlobalID gateId = gate->GetGlobalID();
     ASSERT_TRUE(Write(*probe, scenario::Route::TypeId(),
                       query::TripAttributeData(std::make_unique<query::TripReference>(gateId))));
-    ScenarioFolder folder;
+    qxtest::TempFolder folder{"qx_scenario"};
     const std::string path = folder.File("trip.qxp");
     ASSERT_TRUE(project.SaveToFile(path));
 
