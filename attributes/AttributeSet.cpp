@@ -217,9 +217,17 @@ bool AttributeSet::ReadXml(const xml::Group* group, IssueSet& issues)
     if (!group)
         return false;
     // Reset first, so attributes the file does not mention end at their defaults.
-    for (auto& [id, attribute] : attributes) {
-        if (!attribute->HasAnyFlag(Attribute::KeepOnReset))
-            attribute->SetData(attribute->GetDefaultData());
+    // The reset runs the owner's change handler, which may add or replace
+    // attributes of this set: walk a list of ids, not the map itself.
+    std::vector<int> typeIds;
+    typeIds.reserve(attributes.size());
+    for (const auto& [id, attribute] : attributes)
+        typeIds.push_back(id);
+    for (int id : typeIds) {
+        Attribute* attribute = FindAttributeForUpdate(id);
+        if (!attribute || attribute->HasAnyFlag(Attribute::KeepOnReset))
+            continue;
+        attribute->SetData(attribute->GetDefaultData());
     }
     std::vector<const xml::Group*> children;
     group->GetGroups(children);

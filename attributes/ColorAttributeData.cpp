@@ -1,5 +1,6 @@
 #include "attributes/ColorAttributeData.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "attributes/CompositeElementForms.h"
@@ -11,7 +12,10 @@ namespace {
 bool ComponentsDiffer(float x, float y)
 {
     const float tolerance = 0.0001f;
-    return x < y - tolerance || x > y + tolerance;
+    // Written as "not inside the band" so that a NaN component differs from
+    // everything; otherwise an attribute holding one would refuse every new
+    // colour as equal to it.
+    return !(x >= y - tolerance && x <= y + tolerance);
 }
 
 uint32_t ComponentBits(float component)
@@ -99,6 +103,8 @@ std::vector<double> ColorAttributeData::GetVectorDoubleCopy() const
 {
     return {element_.r, element_.g, element_.b, element_.a};
 }
+
+bool ColorAttributeData::DoublesEqual(double a, double b) const { return std::fabs(a - b) < 0.0001; }
 
 bool ColorAttributeData::ElementsEqual(const Color& a, const Color& b) const
 {

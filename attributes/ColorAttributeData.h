@@ -47,6 +47,11 @@ public:
     void GetVectorDouble(std::vector<double>& out) const override;
     std::vector<double> GetVectorDoubleCopy() const override;
 
+    /// The two numbers differ by less than 0.0001.
+    bool DoublesEqual(double a, double b) const;
+
 protected:
+    /// Equal unless a component lies outside the other's by more than 0.0001;
+    /// a NaN component never equals.
     bool ElementsEqual(const Color& a, const Color& b) const override;
 };

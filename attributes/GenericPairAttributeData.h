@@ -53,6 +53,9 @@ public:
     AttributePairData GetPair() const override;
     using AttributeData::SetPair;
     void SetPair(const AttributePairData& value) override;
+    /// SetPair: the element setter of the base would keep stale cached
+    /// references.
+    void SetElement(const AttributePairData& value) { SetPair(value); }
 
 protected:
     /// The pair changed: the reference cache is rebuilt on the next request.

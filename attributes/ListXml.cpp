@@ -1,5 +1,6 @@
 #include "attributes/ListXml.h"
 
+#include "app/IdentifierText.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
 
@@ -18,3 +19,22 @@ bool FindListText(const xml::Group* group, const std::string& tag, std::string& 
 }
 
 }  // namespace attributes_detail
+
+namespace xml {
+
+qx::GlobalID GetGlobalID(const Group& group, const std::string& name, const qx::GlobalID& defaultId,
+                         bool required)
+{
+    const Element* element = group.GetElement(name, required);
+    return element != nullptr ? ParseGlobalID(element->GetValue(), defaultId) : defaultId;
+}
+
+void GetGlobalIDList(const Group& group, const std::string& name, std::vector<qx::GlobalID>& list,
+                     const qx::GlobalID& defaultId, bool required)
+{
+    if (const Element* element = group.GetElement(name, required)) {
+        ParseGlobalIDList(element->GetValue(), ',', defaultId, list);
+    }
+}
+
+}  // namespace xml

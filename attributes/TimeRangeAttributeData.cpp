@@ -1,5 +1,7 @@
 #include "attributes/TimeRangeAttributeData.h"
 
+#include <cmath>
+
 #include "attributes/CompositeElementForms.h"
 
 namespace {
@@ -72,3 +74,5 @@ bool TimeRangeAttributeData::WriteToXml(xml::Group* group, const std::string& ta
 const TimeRange& TimeRangeAttributeData::GetTimeRangeRef() const { return element_; }
 TimeRange TimeRangeAttributeData::GetTimeRange() const { return element_; }
 void TimeRangeAttributeData::SetTimeRange(const TimeRange& value) { element_ = value; }
+
+bool TimeRangeAttributeData::DoublesEqual(double a, double b) const { return std::fabs(a - b) < 0.0001; }

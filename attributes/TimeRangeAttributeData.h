@@ -40,4 +40,7 @@ public:
     const TimeRange& GetTimeRangeRef() const override;
     TimeRange GetTimeRange() const override;
     void SetTimeRange(const TimeRange& value) override;
+
+    /// The two numbers differ by less than 0.0001.
+    bool DoublesEqual(double a, double b) const;
 };

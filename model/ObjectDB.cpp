@@ -3,9 +3,11 @@
 #include "model/RandomGlobalID.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -49,6 +51,54 @@ std::size_t NumericTailLength(const std::string& name)
     if (start == std::string::npos)
         return 0;  // only digits and spaces (or empty): no stem to keep
     return name.size() - start - 1;
+}
+
+// The numeric tail read as ParseIntOrDefault reads it, but telling an
+// unreadable tail (all spaces, or beyond the int range) apart from a value.
+std::optional<int> ReadTail(const std::string& tail)
+{
+    std::string_view trimmed;
+    int value = 0;
+    if (!TrimToNonBlank(tail, trimmed) || !ConvertText(trimmed, value))
+        return std::nullopt;
+    return value;
+}
+
+// A result's tail, which MakeUniqueNames counts on from: read 64-bit, since
+// the counter that produced it may have passed the largest int.
+std::optional<long long> ReadCounterTail(const std::string& tail)
+{
+    std::string_view trimmed;
+    if (!TrimToNonBlank(tail, trimmed))
+        return std::nullopt;
+    long long value = 0;
+    const char* const end = trimmed.data() + trimmed.size();
+    const auto [last, error] = std::from_chars(trimmed.data(), end, value);
+    if (error != std::errc() || last == trimmed.data())
+        return std::nullopt;
+    return value;
+}
+
+// MakeUniqueName with a 64-bit counter: a stored name may already end in the
+// largest int ("Door2147483647"), and counting past it must not overflow.
+template <class NameMap>
+std::string UniqueNameFrom(const NameMap& names, const std::string& name, long long start)
+{
+    if (names.count(name) == 0)
+        return name;
+    const std::size_t tailLength = NumericTailLength(name);
+    const std::string stem = name.substr(0, name.size() - tailLength);
+    long long counter = start;
+    if (tailLength > 0) {
+        const std::optional<int> tail = ReadTail(name.substr(stem.size()));
+        counter = std::max({tail ? static_cast<long long>(*tail) : start, start, 1LL});
+    }
+    for (;;) {
+        std::string candidate = stem + std::to_string(counter);
+        ++counter;
+        if (names.count(candidate) == 0)
+            return candidate;
+    }
 }
 
 // Keeps the first exception thrown by the steps of an operation that must run
@@ -212,6 +262,11 @@ ObjectDB::AddResult ObjectDB::TryAddObject(std::shared_ptr<SimObject> object)
 {
     if (!object)
         return AddResult::NullObject;
+    if (object->GetObjectDB() != nullptr && object->GetObjectDB() != this) {
+        std::string text = "Internal DB: Attempt to add %1, which is still in another database.";
+        zr::GlobalLog().WriteLevel(zr::kLogWarning) << FormatArg(text, object->GetName()) << std::endl;
+        return AddResult::InOtherDatabase;
+    }
 
     // Clashes are refused before anything changes, so that a refused object
     // is neither half attached nor announced.
@@ -412,9 +467,20 @@ std::shared_ptr<SimObject> ObjectDB::ReplaceObject(std::shared_ptr<SimObject> ob
             kept.emplace_back(use.userIndex, std::unique_ptr<Attribute>(attribute->Clone()));
     }
 
+    // The users still hold the shared identifier, so their records pass to the
+    // new object; else a later removal of it would leave their references
+    // behind. The old description, and its map, goes with the old object.
+    const ObjectDescription::UsersMap users = description->GetUsers();
+
     std::exception_ptr error;
     std::shared_ptr<SimObject> oldOwner = RemoveOne(old, error);
-    AddObject(object);
+    if (AddObject(object)) {
+        if (ObjectDescription* added = FindDescription(object->GetIndex())) {
+            for (const auto& [use, tags] : users)
+                if (GetObjectByIndex(use.userIndex) != nullptr)
+                    added->GetUsers().emplace(use, tags);
+        }
+    }
 
     for (auto& [userIndex, copy] : kept) {
         SimObject* user = GetObjectByIndex(userIndex);
@@ -497,40 +563,29 @@ bool ObjectDB::SetObjectIndex(SimObject*, int)
 
 std::string ObjectDB::MakeUniqueName(const std::string& name, int start) const
 {
-    if (nameMap_.count(name) == 0)
-        return name;
-    const std::size_t tailLength = NumericTailLength(name);
-    std::string stem = name;
-    int counter = start;
-    if (tailLength > 0) {
-        stem = name.substr(0, name.size() - tailLength);
-        const int tail = ParseIntOrDefault(name.substr(name.size() - tailLength), start);
-        counter = std::max({tail, start, 1});
-    }
-    for (;;) {
-        std::string candidate = stem + IntToString(counter);
-        ++counter;
-        if (nameMap_.count(candidate) == 0)
-            return candidate;
-    }
+    return UniqueNameFrom(nameMap_, name, start);
 }
 
 std::vector<std::string> ObjectDB::MakeUniqueNames(const std::string& name, int count, int start) const
 {
     std::vector<std::string> names;
     const std::size_t tailLength = NumericTailLength(name);
-    int counter = start;
-    if (tailLength > 0)
-        counter = ParseIntOrDefault(name.substr(name.size() - tailLength), start);
-    counter = std::max({counter, start, 1});
+    long long counter = start;
+    if (tailLength > 0) {
+        const std::optional<int> tail = ReadTail(name.substr(name.size() - tailLength));
+        counter = tail ? *tail : start;
+    }
+    counter = std::max({counter, static_cast<long long>(start), 1LL});
     std::string working = name;
     for (int i = 0; i < count; ++i) {
-        std::string result = MakeUniqueName(working, counter);
+        std::string result = UniqueNameFrom(nameMap_, working, counter);
         const std::size_t resultTail = NumericTailLength(result);
-        std::string stem = result.substr(0, result.size() - resultTail);
-        if (resultTail > 0)
-            counter = ParseIntOrDefault(result.substr(result.size() - resultTail), counter) + 1;
-        working = stem + IntToString(counter);
+        const std::string stem = result.substr(0, result.size() - resultTail);
+        if (resultTail > 0) {
+            const std::optional<long long> tail = ReadCounterTail(result.substr(stem.size()));
+            counter = tail.value_or(counter) + 1;
+        }
+        working = stem + std::to_string(counter);
         names.push_back(std::move(result));
     }
     return names;

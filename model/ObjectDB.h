@@ -69,6 +69,10 @@ public:
         IndexTaken,
         /// Another object holds the object's identifier; nothing changed.
         IdTaken,
+        /// The object is still in another database, which must remove it
+        /// first (it would otherwise leave that one unannounced and half
+        /// done); nothing changed.
+        InOtherDatabase,
     };
 
     ObjectDB();
@@ -122,7 +126,8 @@ public:
     void DeleteObjects(const std::vector<SimObject*>& objects);
     /// Puts the object in place of the one registered with the same
     /// identifier and returns that one (now the caller's), or empty when none
-    /// was registered (the object is then simply added).
+    /// was registered (the object is then simply added). The new object takes
+    /// the old index and the old object's record of users.
     std::shared_ptr<SimObject> ReplaceObject(std::shared_ptr<SimObject> object);
     /// Unselects every selected object, deletes every object, then sends
     /// ObjectDBClearMsg. The next index stays.

@@ -26,6 +26,7 @@
 #include "model/ObjectDB.h"
 #include "model/ObjectDisplayColor.h"
 #include "model/ObjectTypeNames.h"
+#include "model/ObjectTypeTraits.h"
 #include "model/Selection.h"
 #include "model/SimObjectAttr.h"
 
@@ -194,6 +195,11 @@ std::string SimObject::GetSubTypeName() const
 std::string SimObject::GetTypeDisplayName() const
 {
     return GetObjectTypeName(GetTypeId());
+}
+
+const ObjectTypeTraits& SimObject::GetTypeTraits() const
+{
+    return GetObjectTypeTraits(GetTypeId(), GetSubTypeId());
 }
 
 void SimObject::Describe(zr::Log& log) const
@@ -538,7 +544,10 @@ bool SimObject::AcceptAttributeChange(const Attribute& attribute, const Attribut
 
 void SimObject::HandleAttributeChange(const Attribute& attribute, const AttributeData& previous)
 {
-    if (attribute.GetData().HoldsObjectReferences() && IsInitialized() && objectDB) {
+    // The previous value counts too: a write of another value kind can replace
+    // a reference value by one that holds none, and its uses must still go.
+    const bool references = attribute.GetData().HoldsObjectReferences() || previous.HoldsObjectReferences();
+    if (references && IsInitialized() && objectDB) {
         RegisterReferences(previous, attribute.GetTypeId(), false);
         RegisterReferences(attribute.GetData(), attribute.GetTypeId(), true);
     }

@@ -39,6 +39,7 @@ class Bookmark;
 class GroupObject;
 class IssueSet;
 class ObjectDB;
+class ObjectTypeTraits;
 class SceneObject;
 class Settings;
 
@@ -103,6 +104,8 @@ public:
     /// The kind identifier of GetTypeId; kinds with sub-kinds give theirs.
     virtual std::string GetSubTypeName() const;
     virtual std::string GetTypeDisplayName() const;
+    /// The traits record of the object's kind and sub-kind.
+    const ObjectTypeTraits& GetTypeTraits() const;
 
     /// Seed for the object's random generators: the FNV-1a hash of the name
     /// (the index when unnamed and positive, else 0) reduced below 2^31 - 1,

@@ -56,10 +56,10 @@ bool TimeReference::operator==(const TimeReference& other) const
 
 bool TimeReference::ReadXml(const xml::Group* group)
 {
-    *this = TimeReference();
     if (group == nullptr) {
         return false;
     }
+    *this = TimeReference();
     const xml::Element* type = group->GetElement(kTypeElement, false);
     if (type != nullptr) {
         const EnumNameTable& table = GetTimeReferenceKindNameTable();
@@ -88,12 +88,15 @@ const EnumNameTable& GetTimeReferenceKindNameTable()
 {
     static const EnumNameTable table = [] {
         EnumNameTable t;
-        t.SetDefaultValue(TimeReference::Unset);
+        t.AddEntry(TimeReference::Unset, "TimeInvalid", "Invalid");
         t.AddEntry(TimeReference::Absolute, "TimeAbsolute", "Absolute");
-        t.AddEntry(TimeReference::SimulationStart, "TimeSimulationStart", "After Simulation Start");
-        t.AddEntry(TimeReference::SimulationEnd, "TimeSimulationEnd", "Before Simulation End");
-        t.AddEntry(TimeReference::ReferenceStart, "TimeReferenceStart", "After Event Start");
-        t.AddEntry(TimeReference::ReferenceEnd, "TimeReferenceEnd", "After Event End");
+        t.AddEntry(TimeReference::SimulationStart, "TimeSimulationStart", "Simulation start");
+        t.AddEntry(TimeReference::SimulationEnd, "TimeSimulationEnd", "Simulation end");
+        t.AddEntry(TimeReference::ReferenceStart, "TimeReferenceStart", "Event start");
+        t.AddEntry(TimeReference::ReferenceEnd, "TimeReferenceEnd", "Event end");
+        // Set after the entries so an unset reference (and any kind outside
+        // the table) is written as "TimeInvalid".
+        t.SetDefaultValue(TimeReference::Unset);
         t.SetContext("ctxTime");
         return t;
     }();

@@ -56,7 +56,7 @@ public:
 
     /// Resets to unset, then reads "TimeType" (kind identifier, unset when
     /// unknown), "TimeInSeconds" (clock text, 0 when absent) and "GlobalID".
-    /// False only for a missing group.
+    /// False, and nothing changed, only for a missing group.
     bool ReadXml(const xml::Group* group);
     /// Writes all three elements; nothing for a missing group.
     void WriteXml(xml::Group* group) const;
@@ -67,9 +67,9 @@ private:
     qx::GlobalID object_ = qx::GlobalID::Nil();
 };
 
-/// Identifiers "TimeAbsolute", "TimeSimulationStart", "TimeSimulationEnd",
-/// "TimeReferenceStart", "TimeReferenceEnd" (context "ctxTime"); unknown
-/// identifiers read as Unset.
+/// Identifiers "TimeInvalid" (Unset, also the default), "TimeAbsolute",
+/// "TimeSimulationStart", "TimeSimulationEnd", "TimeReferenceStart",
+/// "TimeReferenceEnd" (context "ctxTime"); unknown identifiers read as Unset.
 const EnumNameTable& GetTimeReferenceKindNameTable();
 
 /// "[TimeAbsolute,30]", "[TimeReferenceStart,-5,<identifier>]", "[invalid]"

@@ -482,3 +482,67 @@ TEST(Attribute, ValidateAsksTheValidator)
     EXPECT_FALSE(c.Validate(validator, issues));
     EXPECT_EQ(validator.seen, &c);
 }
+
+TEST(Attribute, AnExceptionFromTheHandlerPropagatesAfterTheValueIsStored)
+{
+    struct HandlerFailure {};
+    TestAttr::Count a(IntAttributeData(1));
+    a.SetChangeHandler([](const Attribute&, const AttributeData&) { throw HandlerFailure{}; });
+    EXPECT_THROW(a.SetData(IntAttributeData(2)), HandlerFailure);
+    EXPECT_EQ(a.GetInt(), 2);
+    EXPECT_THROW(a.SetValue(3), HandlerFailure);
+    EXPECT_EQ(a.GetInt(), 3);
+
+    // A refusing validator stops the change before the handler could throw.
+    a.SetChangeValidator([](const Attribute&, const AttributeData&) { return false; });
+    EXPECT_NO_THROW(EXPECT_FALSE(a.SetData(IntAttributeData(4))));
+    EXPECT_EQ(a.GetInt(), 3);
+}
+
+TEST(Attribute, CallbacksMayReplaceThemselvesWhileTheyRun)
+{
+    // Each callback runs through a copy, so dropping the attribute's own
+    // callbacks from inside one must not destroy the running one.
+    TestAttr::Title a(StringAttributeData("a"));
+    const std::string marker(64, 'm');  // captured on the heap of the callback
+    std::string seenByValidator, seenByHandler;
+    a.SetChangeValidator([&a, &seenByValidator, marker](const Attribute&, const AttributeData&) {
+        a.SetChangeValidator(nullptr);
+        seenByValidator = marker;
+        return true;
+    });
+    a.SetChangeHandler([&a, &seenByHandler, marker](const Attribute&, const AttributeData&) {
+        a.SetChangeHandler(nullptr);
+        seenByHandler = marker;
+    });
+    EXPECT_TRUE(a.SetData(StringAttributeData("b")));
+    EXPECT_EQ(seenByValidator, marker);
+    EXPECT_EQ(seenByHandler, marker);
+    EXPECT_FALSE(a.GetChangeValidator());
+    EXPECT_FALSE(a.GetChangeHandler());
+}
+
+TEST(Attribute, FlagWordKeepsBitsItDoesNotInterpret)
+{
+    EXPECT_EQ(Attribute::NotSaved, 0x2u);
+    EXPECT_EQ(Attribute::NotCompared, 0x4u);
+    EXPECT_EQ(Attribute::NotValidated, 0x20u);
+    EXPECT_EQ(Attribute::EmptyAllowed, 0x40u);
+    EXPECT_EQ(Attribute::ResetsComponents, 0x1000u);
+    EXPECT_EQ(Attribute::KeepOnReset, 0x2000u);
+
+    // Internal counters of scene objects are registered with the word 54.
+    TestAttr::Count counter(IntAttributeData(0));
+    counter.SetFlagWord(54);
+    EXPECT_TRUE(counter.HasAnyFlag(Attribute::NotSaved));
+    EXPECT_TRUE(counter.HasAnyFlag(Attribute::NotCompared));
+    EXPECT_TRUE(counter.HasAnyFlag(Attribute::NotValidated));
+    EXPECT_TRUE(counter.HasAnyFlag(0x10));
+    EXPECT_FALSE(counter.HasAnyFlag(Attribute::EmptyAllowed | Attribute::KeepOnReset));
+
+    std::unique_ptr<Attribute> clone(counter.Clone());
+    EXPECT_EQ(clone->GetFlags(), 54u);
+    clone->SetFlags(0x10, false);
+    EXPECT_EQ(clone->GetFlags(), 38u);
+    EXPECT_FALSE(clone->IsEqual(counter)) << "unnamed bits are compared with the word";
+}

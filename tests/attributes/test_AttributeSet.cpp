@@ -409,3 +409,32 @@ TEST(AttributeSet, ReadingProblemsAreLoggedInFullSentences)
               std::string::npos)
         << text;
 }
+
+TEST(AttributeSet, ReadingSurvivesAHandlerThatChangesTheSetDuringTheReset)
+{
+    AttributeSet set = MakeSet();
+    set.FindAttributeForUpdate(kCount)->SetValue(10);
+    set.FindAttributeForUpdate(kTitle)->SetValue(std::string("changed"));
+    set.FindAttributeForUpdate(kResolution)->SetValue(7.0);
+    std::vector<std::string> told;
+    // Resetting the count drops the count itself and the title and brings in
+    // a new attribute; the other attributes are still reset.
+    set.SetChangeHandler([&](const Attribute& attribute, const AttributeData&) {
+        told.push_back(attribute.GetKey());
+        if (attribute.GetTypeId() == kCount) {
+            set.RemoveAttribute(kTitle);
+            set.RemoveAttribute(kCount);  // the attribute being told is gone after this line
+            set.AddAttribute(new TestAttr::Nothing(EmptyAttributeData()));
+        }
+    });
+
+    xml::Group empty("Attributes");
+    ASSERT_TRUE(set.ReadXml(&empty));
+    EXPECT_EQ(set.FindAttribute(kCount), nullptr);
+    EXPECT_EQ(set.FindAttribute(kTitle), nullptr);
+    EXPECT_NE(set.FindAttribute(TestAttr::Nothing::Statics().typeId), nullptr);
+    EXPECT_DOUBLE_EQ(set.FindAttribute(kResolution)->GetDouble(), 1.5);
+    // The title was removed before (or after) its own reset, never told twice.
+    EXPECT_LE(std::count(told.begin(), told.end(), "AttrQueryMapHistogramTitle"), 1);
+    EXPECT_EQ(std::count(told.begin(), told.end(), "AttrQueryMapResolution"), 1);
+}

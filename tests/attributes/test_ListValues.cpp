@@ -8,8 +8,10 @@
 #include "attributes/GlobalIDVectorAttributeData.h"
 #include "attributes/IntAttributeData.h"
 #include "attributes/IntVectorAttributeData.h"
+#include "attributes/ListXml.h"
 #include "attributes/StringAttributeData.h"
 #include "attributes/StringVectorAttributeData.h"
+#include "core/Exception.h"
 #include "core/Parse.h"
 #include "core/xml/Document.h"
 #include "core/xml/Element.h"
@@ -295,6 +297,32 @@ TEST(ListValues, IdentifierListAsWeightedList)
     GlobalIDVectorAttributeData fromWeighted;
     fromWeighted.SetWeightedGlobalIDVector(WeightedGlobalIDVector({kB}, {0.25}));
     EXPECT_EQ(fromWeighted.GetVectorGlobalIDRef(), (std::vector<qx::GlobalID>{kB}));
+}
+
+// --- identifiers read straight from a group's elements (project-file updaters)
+
+TEST(ListXmlIdentifiers, ReadFromNamedElements)
+{
+    xml::Group group("Object");
+    group.AddElement(std::make_unique<xml::Element>("Target", std::string(" AAAAAAAA-aaaa-aaaa-aaaa-aaaaaaaaaaaa ")));
+    group.AddElement(std::make_unique<xml::Element>("Bad", std::string("not an identifier")));
+    group.AddElement(xml::Element::FromValueText(
+        "Targets", "[aaaaaaaa-aaaa-aaaa-aaaa-aaaaaaaaaaaa,,bbbbbbbb-bbbb-bbbb-bbbb-bbbbbbbbbbbb]",
+        xml::Element::S_KindText));
+    group.AddGroup("Nested");
+
+    EXPECT_EQ(xml::GetGlobalID(group, "Target", kB, false), kA);
+    EXPECT_EQ(xml::GetGlobalID(group, "Bad", kB, false), kB);
+    EXPECT_EQ(xml::GetGlobalID(group, "Missing", kB, false), kB);
+    EXPECT_EQ(xml::GetGlobalID(group, "Nested", kB, false), kB);  // a group is no element
+    EXPECT_THROW(xml::GetGlobalID(group, "Missing", kB, true), zr::Exception);
+
+    std::vector<qx::GlobalID> list{kB};
+    xml::GetGlobalIDList(group, "Targets", list, kNil, false);
+    EXPECT_EQ(list, (std::vector<qx::GlobalID>{kB, kA, kNil, kB}));  // appended, blank item nil
+    xml::GetGlobalIDList(group, "Missing", list, kNil, false);
+    EXPECT_EQ(list.size(), 4u);
+    EXPECT_THROW(xml::GetGlobalIDList(group, "Missing", list, kNil, true), zr::Exception);
 }
 
 }  // namespace

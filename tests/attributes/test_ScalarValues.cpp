@@ -9,9 +9,14 @@
 
 #include "attributes/BoolAttributeData.h"
 #include "attributes/DoubleAttributeData.h"
+#include "attributes/DoubleVectorAttributeData.h"
 #include "attributes/GlobalIDAttributeData.h"
+#include "attributes/GlobalIDVectorAttributeData.h"
 #include "attributes/IntAttributeData.h"
+#include "attributes/IntVectorAttributeData.h"
 #include "attributes/StringAttributeData.h"
+#include "attributes/StringVectorAttributeData.h"
+#include "core/xml/Document.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
 
@@ -156,6 +161,10 @@ TEST(ScalarValues, EqualityNeedsTheSameDataType)
     EXPECT_FALSE(DoubleAttributeData(1.0).IsEqual(DoubleAttributeData(1.00011)));
     EXPECT_TRUE(DoubleAttributeData(0.00005).IsEqual(DoubleAttributeData(0.0)));
     EXPECT_TRUE(DoubleAttributeData(1.00001).IsEqual(DoubleAttributeData(1.00005)));
+    EXPECT_FALSE(DoubleAttributeData(0.0).IsEqual(DoubleAttributeData(0.0001)));  // the bound is not below it
+    // A held NaN equals nothing, so an attribute holding one still takes new values.
+    EXPECT_FALSE(DoubleAttributeData(std::nan("")).IsEqual(DoubleAttributeData(std::nan(""))));
+    EXPECT_FALSE(DoubleVectorAttributeData({0.0}).IsEqual(DoubleVectorAttributeData({0.0001})));
 
     EXPECT_FALSE(IntAttributeData(1).IsEqual(BoolAttributeData(true)));
     EXPECT_FALSE(IntAttributeData(3).IsEqual(DoubleAttributeData(3.0)));
@@ -322,6 +331,50 @@ TEST(ScalarValues, XmlReadingFailsOnlyWithoutTheChild)
         EXPECT_TRUE(value->ReadFromXml(&group, "Nested"));
         EXPECT_FALSE(value->GetBool());
         EXPECT_EQ(value->GetInt(), 0);
+    }
+}
+
+// Every scalar and list kind through the text of a saved document: catches
+// escaping, the written "t" codes and anything the in-memory group hides.
+TEST(ScalarValues, EveryKindSurvivesADocumentsText)
+{
+    std::vector<std::unique_ptr<AttributeData>> values;
+    values.push_back(std::make_unique<BoolAttributeData>(true));
+    values.push_back(std::make_unique<BoolAttributeData>(false));
+    values.push_back(std::make_unique<IntAttributeData>(std::numeric_limits<int>::min()));
+    values.push_back(std::make_unique<DoubleAttributeData>(-1234.56789));
+    values.push_back(std::make_unique<DoubleAttributeData>(-0.0000001));
+    values.push_back(std::make_unique<StringAttributeData>("<a & \"b\" 'c'>"));
+    values.push_back(std::make_unique<StringAttributeData>("-0"));
+    values.push_back(std::make_unique<GlobalIDAttributeData>(MakeId(0x3c)));
+    values.push_back(std::make_unique<GlobalIDAttributeData>());
+    values.push_back(std::make_unique<IntVectorAttributeData>(std::vector<int>{-1, 0, 7}));
+    values.push_back(std::make_unique<DoubleVectorAttributeData>(std::vector<double>{0.5, -2.25}));
+    values.push_back(std::make_unique<StringVectorAttributeData>(std::vector<std::string>{"a<b", "c,d", ""}));
+    values.push_back(std::make_unique<GlobalIDVectorAttributeData>(std::vector<qx::GlobalID>{MakeId(1), {}}));
+
+    std::string saved;
+    {
+        xml::Document document;
+        xml::Group* root = document.CreateRoot("Attributes");
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            ASSERT_TRUE(values[i]->WriteToXml(root, "Value" + std::to_string(i)));
+        }
+        ASSERT_TRUE(document.SaveToBuffer(saved, true));
+    }
+    EXPECT_NE(saved.find("t=\"2\""), std::string::npos) << saved;
+
+    xml::Document loaded;
+    ASSERT_TRUE(loaded.LoadFromBuffer(saved, true)) << saved;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(values[i]->GetString());
+        const std::unique_ptr<AttributeData> back = values[i]->Clone();
+        back->SetString("[9]");  // something else, where the kind can hold it
+        ASSERT_TRUE(back->ReadFromXml(loaded.GetRoot(), "Value" + std::to_string(i)));
+        EXPECT_TRUE(back->IsEqual(*values[i]));
+        if (values[i]->GetDataType() != AttributeData::DataTypeDouble) {  // six decimals round reals
+            EXPECT_EQ(back->GetString(), values[i]->GetString());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,6 +64,41 @@ TEST(ColorAttributeData, ComparesComponentsWithinATenThousandth)
     for (const Case& c : cases) {
         EXPECT_EQ(ColorAttributeData(base).IsEqual(ColorAttributeData(c.other)), c.equal)
             << c.other.r << "," << c.other.g << "," << c.other.b << "," << c.other.a;
+    }
+}
+
+TEST(ColorAttributeData, NaNComponentEqualsNothing)
+{
+    // strtof reads "nan", so a project file can hand us such a colour. Were it
+    // equal to every colour, its attribute would refuse every new value.
+    ColorAttributeData broken;
+    broken.SetString("[nan,0,0,1]");
+    ASSERT_NE(broken.GetColorRef().r, broken.GetColorRef().r);
+    EXPECT_FALSE(broken.IsEqual(ColorAttributeData(Color::RED)));
+    EXPECT_FALSE(broken.IsEqual(ColorAttributeData(Color::BLACK)));
+    EXPECT_FALSE(ColorAttributeData(Color::RED).IsEqual(broken));
+    EXPECT_FALSE(broken.IsEqual(*broken.Clone()));
+}
+
+TEST(SingleElementValues, DoublesEqualBelowATenThousandthExclusive)
+{
+    const struct {
+        double a;
+        double b;
+        bool equal;
+    } cases[] = {
+        {1.0, 1.00005, true},
+        {0.0, 0.0001, false},  // the bound itself is not below it
+        {0.0, -0.0001, false},
+        {-2.0, -2.00009, true},
+        {0.0, 0.0002, false},
+        {std::nan(""), std::nan(""), false},
+    };
+    const ColorAttributeData color;
+    const TimeRangeAttributeData range;
+    for (const auto& c : cases) {
+        EXPECT_EQ(color.DoublesEqual(c.a, c.b), c.equal) << c.a << " " << c.b;
+        EXPECT_EQ(range.DoublesEqual(c.a, c.b), c.equal) << c.a << " " << c.b;
     }
 }
 
@@ -225,6 +261,32 @@ TEST(TimeRangeAttributeData, ValidityTextAndGroupForm)
     EXPECT_EQ(read.GetTimeRangeRef(), TimeRange::S_Unbounded());
 }
 
+TEST(TimeRangeAttributeData, TextOfEveryKindReadsBack)
+{
+    TimeRange startOnly(90, 150);
+    startOnly.OpenEnd();
+    TimeRange endOnly(90, 150);
+    endOnly.OpenStart();
+    const struct {
+        TimeRange range;
+        const char* text;
+    } cases[] = {
+        {TimeRange::S_Invalid(), "[invalid]"},
+        {TimeRange::S_Unbounded(), "[open]"},
+        {startOnly, "[00:01:30,open]"},
+        {endOnly, "[open,00:02:30]"},
+        {TimeRange(90, 150), "[00:01:30,00:02:30]"},
+    };
+    for (const auto& c : cases) {
+        const TimeRangeAttributeData value(c.range);
+        EXPECT_EQ(value.GetString(), c.text);
+        TimeRangeAttributeData read(TimeRange(1, 2));
+        read.SetString(value.GetString());
+        EXPECT_TRUE(read.IsEqual(value)) << c.text << " read as " << read.GetString();
+        EXPECT_EQ(read.GetTimeRangeRef().GetType(), c.range.GetType()) << c.text;
+    }
+}
+
 // --- time reference
 
 TEST(TimeReferenceAttributeData, NumbersMakeAbsoluteReferences)
@@ -348,6 +410,47 @@ TEST(TimeReferenceAttributeData, TextAndXmlRoundTrips)
     value.SetTimeReference(references[2]);
     value.Copy(IntAttributeData(4));
     EXPECT_EQ(value.GetTimeReferenceRef().GetKind(), TimeReference::Unset);
+}
+
+TEST(TimeReferenceAttributeData, GroupFormOfUnsetAndMissingElements)
+{
+    // An unset reference is stored under the table's own identifier.
+    xml::Group group("Attr");
+    ASSERT_TRUE(TimeReferenceAttributeData().WriteToXml(&group, "Data"));
+    const xml::Group* data = group.GetGroup("Data", false);
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(data->GetElement("TimeType", false), nullptr);
+    EXPECT_EQ(data->GetElement("TimeType", false)->GetValue(), "TimeInvalid");
+    ASSERT_NE(data->GetElement("TimeInSeconds", false), nullptr);
+    EXPECT_EQ(data->GetElement("TimeInSeconds", false)->GetValue(), "00:00:00");
+    TimeReferenceAttributeData read(TimeReference(TimeReference::Absolute, 5));
+    EXPECT_TRUE(read.ReadFromXml(&group, "Data"));
+    EXPECT_EQ(read.GetTimeReferenceRef().GetKind(), TimeReference::Unset);
+
+    // Every element is optional: a group with only "TimeType" reads offset 0
+    // and no object; an empty group reads as unset.
+    xml::Group partial("Attr");
+    partial.AddGroup("Data")->AddElement(std::make_unique<xml::Element>("TimeType", " TimeSimulationEnd "));
+    EXPECT_TRUE(read.ReadFromXml(&partial, "Data"));
+    EXPECT_EQ(read.GetTimeReferenceRef().GetKind(), TimeReference::SimulationEnd);
+    EXPECT_EQ(read.GetTimeReferenceRef().GetOffset(), 0);
+    xml::Group empty("Attr");
+    empty.AddGroup("Data");
+    EXPECT_TRUE(read.ReadFromXml(&empty, "Data"));
+    EXPECT_EQ(read.GetTimeReferenceRef().GetKind(), TimeReference::Unset);
+
+    // The value keeps what it held when the group is missing or of the wrong shape.
+    read.SetInt(12);
+    xml::Group wrongShape("Attr");
+    wrongShape.AddElement(std::make_unique<xml::Element>("Data", "[TimeAbsolute,3]"));
+    EXPECT_FALSE(read.ReadFromXml(&wrongShape, "Data"));
+    EXPECT_FALSE(read.ReadFromXml(&group, "Missing"));
+    EXPECT_FALSE(read.ReadFromXml(nullptr, "Data"));
+    EXPECT_EQ(read.GetInt(), 12);
+
+    TimeReference reference(TimeReference::Absolute, 7);
+    EXPECT_FALSE(reference.ReadXml(nullptr));
+    EXPECT_EQ(reference.GetOffset(), 7);
 }
 
 // --- text document
@@ -498,6 +601,13 @@ TEST(GenericPairAttributeData, ReportsReferencesOfBothHalvesAfterChanges)
     EXPECT_EQ(references[1].id, MakeId(3));
 
     EXPECT_FALSE(GenericPairAttributeData(ColorAttributeData(), Vec3AttributeData()).HoldsObjectReferences());
+
+    // Replacing the whole element also drops the cached references.
+    pair.SetElement(AttributePairData(GlobalIDAttributeData(MakeId(4)), ColorAttributeData()));
+    references.clear();
+    pair.GetObjectReferences(references);
+    ASSERT_EQ(references.size(), 1u);
+    EXPECT_EQ(references[0].id, MakeId(4));
 }
 
 }  // namespace

@@ -207,3 +207,44 @@ TEST(AttributeIssue, ApplyAttributeTextsCopiesOnlyNonEmptyTitlesOfItsCode)
     negative->ApplyAttributeTexts(&titled);
     EXPECT_EQ(negative->GetAttributeTitle(), "") << "only 6001 and 6002 take the attribute's texts";
 }
+
+TEST(AttributeIssue, TextsAreTranslatedInTheirOwnContexts)
+{
+    qxtest::EchoTranslatorGuard echo;
+    TestAttr::Resolution plain(DoubleAttributeData(1.0));
+    const struct {
+        std::shared_ptr<AttributeIssue> issue;
+        const char* summary;
+        const char* description;
+    } cases[] = {
+        // The joiner of the summary belongs to the shared issue texts, the
+        // detail to the family, the display name to the attribute's context.
+        {MakeInvalidValueIssue(&plain), "ctxIssue|Floor property ctxQueryMap|Text Height [m]: ctxAttributeIssue|Invalid value",
+         ""},
+        {MakeValueAboveMaximumIssue(5, 3),
+         "ctxIssue|Floor property ctxQueryMap|Text Height [m]: ctxAttributeIssue|Value out of range",
+         // "%1 %2" itself is not translated.
+         "ctxIssue|Property ctxAttributeIssue| has value of 5. Maximum is 3."},
+        {MakeUnknownPropertyIssue("AttrOld"), "ctxAttributeIssue|Unable to read data for unknown property 'AttrOld'",
+         ""},
+    };
+    for (const auto& c : cases) {
+        const CompiledIssue record = CompileInContext(c.issue, &plain);
+        EXPECT_EQ(record.summary, c.summary) << c.issue->GetCode();
+        EXPECT_EQ(record.description, c.description) << c.issue->GetCode();
+    }
+}
+
+TEST(AttributeIssue, PlaceholdersInStoredTextsStayVerbatim)
+{
+    // A property path comes from an action's name and an element key from a
+    // file; neither may be taken for a placeholder of the message.
+    auto range = MakeValueAboveMaximumIssue(5, 3);
+    IssueSet set;
+    set.PushAttributePathContext("Walk%2");
+    set.AddIssue(range);
+    EXPECT_EQ(range->Compile(nullptr).description, "Walk%2  has value of 5. Maximum is 3.");
+
+    auto unknown = MakeUnknownPropertyIssue("Attr%1%2");
+    EXPECT_EQ(unknown->Compile(nullptr).summary, "Unable to read data for unknown property 'Attr%1%2'");
+}

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "app/Log.h"
 #include "app/MsgDelegate.h"
+#include "core/GlobalIDText.h"
 #include "model/ObjectAddMsg.h"
 #include "model/ObjectAttributeChangeMsg.h"
 #include "model/ObjectChangeMsg.h"
@@ -72,6 +78,34 @@ struct MessageLog {
     std::vector<std::string> lines;
 };
 
+/// Collects what the global log receives at warning level while it lives.
+class WarningCapture {
+public:
+    WarningCapture()
+        : path_(std::filesystem::temp_directory_path() / ("qx_objectdb_" + std::to_string(::getpid()) + ".log"))
+    {
+        id_ = zr::GlobalLog().AddFileStream(path_.string(), zr::kLogWarning, false);
+    }
+    ~WarningCapture()
+    {
+        if (id_ >= 0) {
+            zr::GlobalLog().Lock();
+            zr::GlobalLog().SetConsoleStreamLevel(static_cast<std::uint32_t>(id_), zr::kLogOff);
+            zr::GlobalLog().Unlock();
+        }
+        std::filesystem::remove(path_);
+    }
+    std::string Text() const
+    {
+        std::ifstream in(path_);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    std::filesystem::path path_;
+    int id_ = -1;
+};
+
 class ObjectDBTest : public ::testing::Test {
 protected:
     std::shared_ptr<Token> Add(const std::string& name, int index = -1, const qx::GlobalID& id = qx::GlobalID())
@@ -117,6 +151,30 @@ TEST_F(ObjectDBTest, AddGivesIndexesAndIdentifiersAndRaisesTheNextIndex)
     EXPECT_FALSE(db->AddObject(nullptr));
 }
 
+// An object moves between databases only through a removal, so the first one
+// announces its leaving and keeps no trace of it.
+TEST_F(ObjectDBTest, ObjectOfAnotherDatabaseIsRefused)
+{
+    auto token = Add("Moving");
+    ObjectDB other;
+    MessageLog log(other);
+    WarningCapture warnings;
+
+    EXPECT_EQ(other.TryAddObject(token), ObjectDB::AddResult::InOtherDatabase);
+    EXPECT_EQ(other.GetObjectCount(), 0);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(token->GetObjectDB(), db.get());
+    EXPECT_EQ(db->GetObjectByName("Moving"), token.get());
+    EXPECT_NE(warnings.Text().find("Attempt to add Moving, which is still in another database."), std::string::npos)
+        << warnings.Text();
+
+    // Removed first, it may join the other database.
+    std::shared_ptr<SimObject> owner = db->RemoveObject(token.get());
+    EXPECT_TRUE(other.AddObject(owner));
+    EXPECT_EQ(other.GetObjectByName("Moving"), token.get());
+    other.Clear();
+}
+
 TEST_F(ObjectDBTest, ClashingIndexOrIdentifierIsRefusedWithNothingChanged)
 {
     auto original = Add("Original", 5, MakeId(1));
@@ -147,6 +205,23 @@ TEST_F(ObjectDBTest, ClashingIndexOrIdentifierIsRefusedWithNothingChanged)
         EXPECT_EQ(db->GetNextIndex(), 6);
     }
     EXPECT_TRUE(log.lines.empty());
+
+    // Each refusal is reported as a warning, with the kind's display name.
+    const std::string kind = original->GetTypeDisplayName();
+    WarningCapture warnings;
+    db->AddObject(std::make_shared<Token>(MakeId(2), 5, "Intruder"));
+    db->AddObject(std::make_shared<Token>(MakeId(1), 6, "Intruder"));
+    const std::string text = warnings.Text();
+    EXPECT_NE(text.find("[WARNING] Internal DB: Attempt to add new " + kind +
+                        " using existing ID: new=(Intruder,5), existing=(Original,5)."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("[WARNING] Internal DB: Attempt to add new object " + kind +
+                        " using existing GlobalID: new=(Intruder," + qx::GlobalIDToString(MakeId(1)) +
+                        "), existing=(Original)."),
+              std::string::npos)
+        << text;
+
     // An object already in the database cannot be added again.
     EXPECT_EQ(db->TryAddObject(original), ObjectDB::AddResult::IndexTaken);
     EXPECT_EQ(db->TryAddObject(nullptr), ObjectDB::AddResult::NullObject);
@@ -218,6 +293,15 @@ TEST_F(ObjectDBTest, MakeUniqueName)
 
     EXPECT_EQ(db->MakeUniqueNames("Floor", 3, 1), (std::vector<std::string>{"Floor", "Floor1", "Floor2"}));
     EXPECT_EQ(db->MakeUniqueNames("Exit2", 2, 1), (std::vector<std::string>{"Exit3", "Exit4"}));
+
+    // A stored name may end in the largest int: counting goes on past it.
+    Add("Door2147483647");
+    EXPECT_EQ(db->MakeUniqueName("Door2147483647", 1), "Door2147483648");
+    EXPECT_EQ(db->MakeUniqueNames("Door2147483647", 2, 1),
+              (std::vector<std::string>{"Door2147483648", "Door2147483649"}));
+    // A tail beyond the int range reads as the start number.
+    Add("Hall99999999999");
+    EXPECT_EQ(db->MakeUniqueName("Hall99999999999", 3), "Hall3");
 }
 
 TEST_F(ObjectDBTest, RenameAndIdentityChanges)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Log.h"
 #include "core/EnumNameTable.h"
 #include "core/Translator.h"
 #include "model/AgentActionTypeNames.h"
@@ -142,6 +144,10 @@ TEST(ObjectTypeTraits, HasTraitReadsTheObjectsKindAndSubKind)
     EXPECT_TRUE(HasTrait<9>().IncludeObject(&densityMap));
     EXPECT_FALSE(HasTrait<1>::S_IncludeObject(&unlistedActor));
     EXPECT_FALSE(HasTrait<7>::S_IncludeObject(&unlistedActor));
+
+    // The object's own record is the one of its kind and sub-kind.
+    EXPECT_EQ(&journey.GetTypeTraits(), &GetObjectTypeTraits(2, 12));
+    EXPECT_EQ(&camera.GetTypeTraits(), &GetObjectTypeTraits(8, 0));
 }
 
 TEST(ObjectTypeTraits, HasTraitRejectsNull)
@@ -211,6 +217,16 @@ TEST(ObjectTypeNames, UnlistedKindsAndIdentifiers)
     EXPECT_EQ(GetObjectTypeFromIdentifier(" Actor"), -1);
     EXPECT_EQ(GetObjectTypeFromIdentifier(""), -1);
     EXPECT_FALSE(GetObjectTypeNameTable().HasIdentifier("<unknown>"));
+}
+
+TEST(ObjectTypeNames, LogWritesTheKindIdentifier)
+{
+    std::ostringstream out;
+    zr::Log log(&out);
+    log.SetFlushPerLine(true);
+    // The kind's own overload, not the generic one that would print the number.
+    log.WriteLevel(zr::kLogInfo) << SimObjectAgentAction << " " << static_cast<SimObjectType>(22) << std::endl;
+    EXPECT_EQ(out.str(), "[INFO] AgentAction <unknown>\n");
 }
 
 TEST(AgentActionTypeNames, ListedTypesByValueNotPosition)

@@ -199,6 +199,37 @@ TEST_F(ObjectUsesTest, RemovingSeveralObjectsRewritesEachUserAttributeOnce)
     EXPECT_TRUE(a->IsInitialized());
 }
 
+TEST_F(ObjectUsesTest, ClearDoesNotMakeUsersRewriteTheirReferences)
+{
+    auto target = Add("Target", 3, 3);
+    auto user = Add<User>("User", 7, 7);
+    SetTargets(*user, {MakeId(3)});
+    user->changes.clear();
+    int changeMessages = 0;
+    MsgDelegate<ObjectChangeMsg> change([&](const ObjectChangeMsg&) { ++changeMessages; });
+    change.Connect(db.get());
+
+    db->Clear();
+    EXPECT_EQ(db->GetObjectCount(), 0);
+    EXPECT_TRUE(user->changes.empty());
+    EXPECT_EQ(changeMessages, 0);
+}
+
+TEST_F(ObjectUsesTest, ReplacementTakesOverTheRecordOfUsers)
+{
+    auto old = Add("Old", 3, 3);
+    auto user = Add<User>("User", 7, 7);
+    SetTargets(*user, {MakeId(4), MakeId(3)});
+    auto fresh = std::make_shared<Token>(MakeId(3), -1, "Fresh");
+    ASSERT_EQ(db->ReplaceObject(fresh), old);
+    EXPECT_EQ(Targets(*user), (std::vector<qx::GlobalID>{MakeId(4), MakeId(3)}));
+    EXPECT_EQ(UsersOf(*fresh), (ObjectDescription::UsersMap{{ObjectUse{7, TargetsId()}, Tags{1}}}));
+
+    // So the new object's removal still takes it out of its users.
+    db->DeleteObject(fresh.get());
+    EXPECT_EQ(Targets(*user), (std::vector<qx::GlobalID>{MakeId(4)}));
+}
+
 TEST_F(ObjectUsesTest, UsersAreToldOfChangesOfTheObjectsTheyUse)
 {
     auto target = Add("Target", 3, 3);
@@ -266,6 +297,21 @@ TEST_F(ObjectUsesTest, DumpObjectsListsObjectsAndTheirUsers)
     EXPECT_NE(text.find("<null>"), std::string::npos) << text;
     EXPECT_NE(text.find("  ID=5, Name=Lonely, Type=" + typeName + ", Users=1"), std::string::npos) << text;
     EXPECT_NE(text.find("Type=" + typeName + ", Users=2"), std::string::npos) << text;
+
+    // A user that no longer exists, and a user without the recorded attribute.
+    auto orphaned = Add("Orphaned", 6, 6);
+    db->RegisterUse(42, TargetsId(), AttributeObjectReference{MakeId(6), 1});
+    db->RegisterUse(5, SourceId(), AttributeObjectReference{MakeId(6), -1});
+    const std::string orphanText = dump({6});
+    EXPECT_NE(orphanText.find("> Count=1"), std::string::npos) << orphanText;
+    EXPECT_NE(orphanText.find(">     Referenced by ID = 42, Name=, AttrID=" + std::to_string(TargetsId()) +
+                              ", AttrName=<none>, AttrTags=[1]"),
+              std::string::npos)
+        << orphanText;
+    EXPECT_NE(orphanText.find(">     Referenced by ID = 5, Name=Lonely, AttrID=" + std::to_string(SourceId()) +
+                              ", AttrName=<none>, AttrTags=[]"),
+              std::string::npos)
+        << orphanText;
 }
 
 }  // namespace

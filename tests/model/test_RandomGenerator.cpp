@@ -1,5 +1,6 @@
 #include "model/FineRandomGenerator.h"
 #include "model/RandomGenerator.h"
+#include "model/RandomGlobalID.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,9 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -204,4 +207,33 @@ TEST(FineRandomGenerator, ShortOrMalformedStateLeavesGeneratorUnchanged)
         EXPECT_TRUE(in.fail());
         EXPECT_EQ(Draw(target, 50), Draw(expected, 50));
     }
+}
+
+TEST(NewRandomGlobalID, VersionFourIdentifiersUniqueAcrossThreads)
+{
+    constexpr int kThreads = 4;
+    constexpr int kPerThread = 500;
+    std::vector<std::vector<qx::GlobalID>> drawn(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&drawn, t] {
+            for (int i = 0; i < kPerThread; ++i) {
+                drawn[t].push_back(NewRandomGlobalID());
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+
+    std::set<qx::GlobalID> unique;
+    for (const std::vector<qx::GlobalID>& ids : drawn) {
+        for (const qx::GlobalID& id : ids) {
+            EXPECT_NE(id, qx::GlobalID::Nil());
+            EXPECT_EQ(id.bytes[6] >> 4, 4);        // version 4: random
+            EXPECT_EQ(id.bytes[8] & 0xC0, 0x80);   // the standard variant
+            unique.insert(id);
+        }
+    }
+    EXPECT_EQ(unique.size(), static_cast<std::size_t>(kThreads * kPerThread));
 }

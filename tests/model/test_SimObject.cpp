@@ -8,6 +8,7 @@
 
 #include "attributes/BoolAttributeData.h"
 #include "attributes/ColorAttributeData.h"
+#include "attributes/EmptyAttributeData.h"
 #include "core/GlobalIDText.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
@@ -354,6 +355,36 @@ TEST(SimObjectTest, LifeCycleInsideADatabase)
     EXPECT_FALSE(token->IsInitialized());
 }
 
+TEST(SimObjectTest, UninitDropsTheKindsCompiledStateAndMovingToNoDatabaseDoesNothing)
+{
+    // A kind with compiled state of its own, released by its DeleteCompile.
+    struct Compiled : Token {
+        using Token::Token;
+        bool DeleteCompile() override
+        {
+            ++dropped;
+            return Token::DeleteCompile();
+        }
+        int dropped = 0;
+    };
+    Settings settings;
+    auto db = std::make_shared<ObjectDB>();
+    auto object = std::make_shared<Compiled>(qx::GlobalID(), -1, "C");
+    ASSERT_TRUE(db->AddObject(object));
+
+    object->SetObjectDB(nullptr);
+    object->SetObjectDB(db.get());
+    EXPECT_EQ(object->GetObjectDB(), db.get());
+    EXPECT_EQ(db->GetObjectByIndex(object->GetIndex()), object.get()) << "still registered once";
+
+    ASSERT_TRUE(object->CompileForSimulation(settings));
+    object->Uninit();
+    EXPECT_EQ(object->dropped, 1) << "the virtual DeleteCompile, so the kind drops its state";
+    EXPECT_FALSE(object->IsCompiled());
+    object->Uninit();
+    EXPECT_EQ(object->dropped, 1) << "nothing compiled any more";
+}
+
 TEST(SimObjectTest, ChangedMarkCallsItsHooksOnTransitionsOnly)
 {
     Token token;
@@ -421,6 +452,24 @@ TEST(SimObjectTest, ReferencesAreRegisteredWhileInitialisedInADatabase)
 
     user->Uninit();
     EXPECT_FALSE(usedBy(*other));
+}
+
+TEST(SimObjectTest, ReplacingAReferenceValueByAnotherKindDropsItsUses)
+{
+    Settings settings;
+    auto db = std::make_shared<ObjectDB>();
+    auto target = AddToken(*db, "Target");
+    auto user = AddToken(*db, "User");
+    ASSERT_TRUE(user->Init(settings));
+    Attribute* targets = user->FindAttributeForUpdate(TargetsId());
+    ASSERT_TRUE(targets->SetData(GlobalIDVectorAttributeData({target->GetGlobalID()})));
+    ASSERT_NE(db->GetUsers(target->GetIndex()), nullptr);
+    ASSERT_EQ(db->GetUsers(target->GetIndex())->size(), 1u);
+
+    // The new value holds no references, but the old one did: its use must go,
+    // or the database would go on reporting User as a user of Target.
+    ASSERT_TRUE(targets->SetData(EmptyAttributeData()));
+    EXPECT_TRUE(db->GetUsers(target->GetIndex())->empty());
 }
 
 TEST(SimObjectTest, MovingAnInitialisedObjectLeavesItRegisteredOnlyWithTheNewDatabase)
@@ -642,6 +691,46 @@ TEST(SimObjectTest, ReadXmlFallbacks)
         EXPECT_EQ(token.GetIndex(), 4);
         EXPECT_EQ(token.GetName(), "G");
         EXPECT_EQ(token.GetAttributeData(CountId()).GetInt(), 3) << "attributes are reset before reading";
+    }
+    {
+        SCOPED_TRACE("an ID that is a group keeps the index; the GlobalID text is trimmed");
+        xml::Group group("H");
+        group.AddGroup("ID");
+        group.AddElement(std::make_unique<xml::Element>("GlobalID", "  " + qx::GlobalIDToString(MakeId(5)) + " "));
+        group.AddGroup("Attributes");
+        Token token(MakeId(4), 4, "Old");
+        EXPECT_TRUE(token.ReadXml(&group));
+        EXPECT_EQ(token.GetIndex(), 4);
+        EXPECT_EQ(token.GetGlobalID(), MakeId(5));
+    }
+    {
+        SCOPED_TRACE("an attribute that is not saved is not read either");
+        Token writer(MakeId(6), 6, "W");
+        writer.AddAttribute(std::make_unique<Resolution>(DoubleAttributeData(4.0)));
+        xml::Group group("W");
+        ASSERT_TRUE(writer.WriteXml(&group));
+        ASSERT_NE(group.GetGroup("Attributes", false)->GetGroup("AttrQueryMapResolution", false), nullptr);
+
+        Token reader;
+        reader.AddInternalAttribute(std::make_unique<Resolution>());
+        EXPECT_TRUE(reader.ReadXml(&group));
+        EXPECT_DOUBLE_EQ(reader.GetAttributeData(ResolutionId()).GetDouble(), 0.5);
+    }
+    {
+        SCOPED_TRACE("inside a database the read identity goes through the database");
+        auto db = std::make_shared<ObjectDB>();
+        auto other = AddToken(*db, "Taken");
+        auto token = AddToken(*db, "Mine");
+        const int index = token->GetIndex();
+        xml::Group group("Taken");
+        group.AddElement(std::make_unique<xml::Element>("ID", index + 50));
+        group.AddElement(std::make_unique<xml::Element>("GlobalID", qx::GlobalIDToString(other->GetGlobalID())));
+        group.AddGroup("Attributes");
+        EXPECT_TRUE(token->ReadXml(&group));
+        EXPECT_EQ(token->GetIndex(), index);
+        EXPECT_NE(token->GetGlobalID(), other->GetGlobalID());
+        EXPECT_EQ(token->GetName(), "Mine");
+        EXPECT_EQ(db->GetObjectByName("Mine"), token.get());
     }
 }
 
