@@ -18,6 +18,7 @@
 #include "model/AttributeIssue.h"
 #include "model/IssueSet.h"
 #include "tests/attributes/AttributeTestDeclarations.h"
+#include "tests/support/GlobalLogCapture.h"
 
 namespace {
 
@@ -356,37 +357,14 @@ TEST(AttributeSet, Dump)
 
 namespace {
 
-// Collects what the global log writes while it lives.
-class GlobalLogCapture {
-public:
-    GlobalLogCapture()
-    {
-        path = std::filesystem::temp_directory_path() /
-               ("qx_attrset_log_" + std::to_string(::getpid()) + ".txt");
-        // The log takes its own lock; taking it here too would spin forever.
-        id = zr::GlobalLog().AddFileStream(path.string(), zr::kLogDebug, false);
-    }
-    ~GlobalLogCapture()
-    {
-        if (id >= 0)
-            zr::GlobalLog().SetConsoleStreamLevel(static_cast<std::uint32_t>(id), zr::kLogOff);
-        std::filesystem::remove(path);
-    }
-    std::string Text() const
-    {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    int id = -1;
-    std::filesystem::path path;
-};
+using qxtest::GlobalLogCapture;
 
 }  // namespace
 
 TEST(AttributeSet, ReadingProblemsAreLoggedInFullSentences)
 {
     GlobalLogCapture capture;
-    ASSERT_GE(capture.id, 0);
+    ASSERT_TRUE(capture.IsAttached());
 
     TestAttr::Count count(IntAttributeData(1));
     EXPECT_FALSE(count.ReadXml(nullptr));

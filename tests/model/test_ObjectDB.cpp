@@ -24,6 +24,7 @@
 #include "model/ObjectTypeTraits.h"
 #include "model/Settings.h"
 #include "tests/model/SimObjectTestKinds.h"
+#include "tests/support/GlobalLogCapture.h"
 
 using simobjecttest::Bare;
 using simobjecttest::MakeId;
@@ -79,31 +80,9 @@ struct MessageLog {
 };
 
 /// Collects what the global log receives at warning level while it lives.
-class WarningCapture {
+class WarningCapture : public qxtest::GlobalLogCapture {
 public:
-    WarningCapture()
-        : path_(std::filesystem::temp_directory_path() / ("qx_objectdb_" + std::to_string(::getpid()) + ".log"))
-    {
-        id_ = zr::GlobalLog().AddFileStream(path_.string(), zr::kLogWarning, false);
-    }
-    ~WarningCapture()
-    {
-        if (id_ >= 0) {
-            zr::GlobalLog().Lock();
-            zr::GlobalLog().SetConsoleStreamLevel(static_cast<std::uint32_t>(id_), zr::kLogOff);
-            zr::GlobalLog().Unlock();
-        }
-        std::filesystem::remove(path_);
-    }
-    std::string Text() const
-    {
-        std::ifstream in(path_);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-private:
-    std::filesystem::path path_;
-    int id_ = -1;
+    WarningCapture() : GlobalLogCapture(zr::kLogWarning) {}
 };
 
 class ObjectDBTest : public ::testing::Test {

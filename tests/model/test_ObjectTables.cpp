@@ -14,6 +14,7 @@
 #include "model/ObjectKindTables.h"
 #include "model/ObjectTable.h"
 #include "model/SimObjectType.h"
+#include "tests/support/GlobalLogCapture.h"
 
 // Classes that have no table of their own.
 class MultiDriverEvent;
@@ -126,31 +127,9 @@ private:
 };
 
 // Collects what the global log receives at warning level.
-class WarningCapture {
+class WarningCapture : public qxtest::GlobalLogCapture {
 public:
-    WarningCapture()
-        : path_(std::filesystem::temp_directory_path() / ("qx_objtables_" + std::to_string(::getpid()) + ".log"))
-    {
-        id_ = zr::GlobalLog().AddFileStream(path_.string(), zr::kLogWarning, false);
-    }
-    ~WarningCapture()
-    {
-        if (id_ >= 0) {
-            zr::GlobalLog().Lock();
-            zr::GlobalLog().SetConsoleStreamLevel(static_cast<std::uint32_t>(id_), zr::kLogOff);
-            zr::GlobalLog().Unlock();
-        }
-        std::filesystem::remove(path_);
-    }
-    std::string Text() const
-    {
-        std::ifstream in(path_);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-private:
-    std::filesystem::path path_;
-    int id_ = -1;
+    WarningCapture() : GlobalLogCapture(zr::kLogWarning) {}
 };
 
 std::vector<int> Keys(const auto& table)

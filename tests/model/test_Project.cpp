@@ -32,6 +32,7 @@
 #include "project/QXProjectData.h"
 #include "tests/model/SimObjectTestKinds.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/GlobalLogCapture.h"
 
 namespace {
 
@@ -83,31 +84,8 @@ std::unique_ptr<SimObject> CreateTestObject(const std::string& kind, const std::
     return nullptr;
 }
 
-/// Captures the global log from `level` up into a temporary file.
-class LogCapture {
-public:
-    explicit LogCapture(int level)
-        : path(fs::temp_directory_path() / ("qx_project_" + std::to_string(::getpid()) + ".log"))
-    {
-        id = zr::GlobalLog().AddFileStream(path.string(), level, false);
-    }
-    ~LogCapture()
-    {
-        zr::GlobalLog().Lock();
-        zr::GlobalLog().SetConsoleStreamLevel(static_cast<std::uint32_t>(id), zr::kLogOff);
-        zr::GlobalLog().Unlock();
-        fs::remove(path);
-    }
-    std::string Text() const
-    {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-private:
-    fs::path path;
-    int id = -1;
-};
+/// Captures the global log from `level` up.
+using LogCapture = qxtest::GlobalLogCapture;
 
 using qxtest::TempFolder;
 
