@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <unordered_set>
 #include <utility>
 
 #include <boost/uuid/uuid.hpp>
@@ -399,9 +400,9 @@ std::vector<std::shared_ptr<SimObject>> ObjectDB::RemoveObjects(const std::vecto
 
     // Objects of another database, and repeats, would be detached twice.
     std::vector<SimObject*> taken;
+    std::unordered_set<const SimObject*> seen;
     for (SimObject* object : objects)
-        if (object != nullptr && object->GetObjectDB() == this &&
-            std::find(taken.begin(), taken.end(), object) == taken.end())
+        if (object != nullptr && object->GetObjectDB() == this && seen.insert(object).second)
             taken.push_back(object);
 
     FirstError error;
