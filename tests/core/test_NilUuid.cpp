@@ -31,19 +31,21 @@ TEST(NilUuid, ConcurrentFirstCallsAllSeeZero) {
     constexpr int kThreads = 8;
     std::latch start(kThreads);
     std::vector<const qx::GlobalID*> seen(kThreads, nullptr);
-    std::vector<bool> zero(kThreads, false);
+    // One whole byte per thread: std::vector<bool> packs the flags into shared
+    // words, and threads writing neighbouring flags would race.
+    std::vector<char> zero(kThreads, 0);
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i) {
         threads.emplace_back([&, i] {
             start.arrive_and_wait();
             const qx::GlobalID& nil = qx::GlobalID::Nil();
             seen[i] = &nil;
-            zero[i] = nil.bytes == qx::UuidBytes{};
+            zero[i] = nil.bytes == qx::UuidBytes{} ? 1 : 0;
         });
     }
     for (std::thread& t : threads) t.join();
     for (int i = 0; i < kThreads; ++i) {
         EXPECT_EQ(seen[i], &qx::GlobalID::Nil());
-        EXPECT_TRUE(zero[i]);
+        EXPECT_EQ(zero[i], 1);
     }
 }
