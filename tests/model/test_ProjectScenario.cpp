@@ -125,6 +125,17 @@ protected:
 
     ObjectDB& db() { return *project.GetObjectDB(); }
 
+    /// Saves the project under `fileName` in a fresh folder and opens the file
+    /// into `reopened`; the open's issues go to `issues`.
+    void SaveAndReopen(const std::string& fileName, Project& reopened, IssueSet& issues)
+    {
+        qxtest::TempFolder folder{"qx_scenario"};
+        const std::string path = folder.File(fileName);
+        ASSERT_TRUE(project.SaveToFile(path));
+        QXProjectData data(path, CreateScenarioObject);
+        reopened.Open(data, issues);
+    }
+
     static bool Write(SimObject& object, int typeId, const AttributeData& value)
     {
         Attribute* attribute = object.FindAttributeForUpdate(typeId);
@@ -329,14 +340,9 @@ TEST_F(ProjectScenario, DefaultsAndEveryValueKindSurviveSaveAndReopen)
             << attribute->GetKey() << " was meant to leave its default";
     });
 
-    qxtest::TempFolder folder{"qx_scenario"};
-    const std::string path = folder.File("scenario.qxp");
-    ASSERT_TRUE(project.SaveToFile(path));
-
     Project reopened;
     IssueSet issues;
-    QXProjectData data(path, CreateScenarioObject);
-    reopened.Open(data, issues);
+    SaveAndReopen("scenario.qxp", reopened, issues);
     ASSERT_TRUE(reopened.IsOpen());
     EXPECT_TRUE(issues.IsEmpty());
     const SimObject* back = reopened.GetObjectDB()->GetObjectByName("Probe");
@@ -383,14 +389,9 @@ TEST_F(ProjectScenario, TripReferenceSurvivesSaveAndReopen)
     const qx::GlobalID gateId = gate->GetGlobalID();
     ASSERT_TRUE(Write(*probe, scenario::Route::TypeId(),
                       query::TripAttributeData(std::make_unique<query::TripReference>(gateId))));
-    qxtest::TempFolder folder{"qx_scenario"};
-    const std::string path = folder.File("trip.qxp");
-    ASSERT_TRUE(project.SaveToFile(path));
-
     Project reopened;
     IssueSet issues;
-    QXProjectData data(path, CreateScenarioObject);
-    reopened.Open(data, issues);
+    SaveAndReopen("trip.qxp", reopened, issues);
     const SimObject* back = reopened.GetObjectDB()->GetObjectByName("Probe");
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->GetAttributeData(scenario::Route::TypeId())
