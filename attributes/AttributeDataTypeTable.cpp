@@ -12,10 +12,11 @@ namespace {
 void AddBuiltInTypes(EnumNameTable& table)
 {
     using E = AttributeDataEnums;
-    // The default identifier stays empty, so a number no entry has reads as ""
-    // (and every unknown identifier as 0).
+    // The default identifier and display name stay empty, so a number no entry
+    // has reads as "" (and every unknown identifier as 0).
     table.SetDefaultValue(E::DataTypeUnknown);
     table.SetDefaultIdentifier(std::string());
+    table.SetDefaultDisplayName(std::string());
     table.AddEntry(E::DataTypeUnknown, "DataTypeUnknown", "Unknown");
     table.AddEntry(E::DataTypeBool, "DataTypeBool", "Bool");
     table.AddEntry(E::DataTypeInt, "DataTypeInt", "Integer");

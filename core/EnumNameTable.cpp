@@ -67,6 +67,12 @@ void EnumNameTable::SetDefaultIdentifier(std::string identifier)
     }
 }
 
+void EnumNameTable::SetDefaultDisplayName(std::string displayName)
+{
+    defaultDisplayName_ = std::move(displayName);
+    hasDefaultDisplayName_ = true;
+}
+
 const std::string& EnumNameTable::IdentifierFromValue(int value) const
 {
     const auto it = identifierByValue_.find(value);

@@ -87,6 +87,10 @@ public:
     /// default identifier can be passed in.
     void SetDefaultIdentifier(std::string identifier);
 
+    /// Sets the display name that enumerator lookups answer on a miss
+    /// ("Undefined" until set); later defaults no longer replace it.
+    void SetDefaultDisplayName(std::string displayName);
+
     // --- Lookups (constant-time; references live as long as the table) ---
 
     /// The identifier of `value`, or the default identifier.

@@ -49,6 +49,7 @@ TEST(AttributeDataTypeTable, MissesReadAsUnknown)
     EXPECT_EQ(table.ValueFromIdentifier("datatypeint"), 0);  // case-sensitive
     EXPECT_EQ(table.IdentifierFromValue(100000), "");
     EXPECT_EQ(table.IdentifierFromValue(-1), "");
+    EXPECT_EQ(table.DisplayNameFromValue(100000), "");
 }
 
 TEST(AttributeDataTypeTable, AddedTypesGetConsecutiveNumbersOnce)

@@ -162,6 +162,13 @@ TEST(EnumNameTable, DefaultsNamingNoEntryChangeOnlyTheirColumn)
     EXPECT_EQ(b.ValueFromIdentifier("missing"), 7);
     EXPECT_EQ(b.IdentifierFromValue(99), "<unknown>");
     EXPECT_EQ(b.DisplayNameFromValue(99), "Undefined");
+
+    // A display name set on its own stays, whatever default comes later.
+    EnumNameTable c = TwoEntryTable();
+    c.SetDefaultDisplayName("");
+    c.SetDefaultIdentifier("Two");
+    EXPECT_EQ(c.DisplayNameFromValue(99), "");
+    EXPECT_EQ(c.IdentifierFromValue(99), "Two");
 }
 
 TEST(EnumNameTable, DefaultIdentifierOfAnEntryFillsValueAndDisplayName)
