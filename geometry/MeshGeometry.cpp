@@ -444,47 +444,6 @@ bool MeshGeometry::DeletesWholeGeometry(const ComponentList& components) const
 
 // --- operations built by later work ------------------------------------------------
 
-BoundingBox3d MeshGeometry::GetBoundingBoxd(const ComponentList&) const
-{
-    RefuseUnbuilt("GetBoundingBoxd over components");
-}
-
-BoundingBox3d MeshGeometry::GetBoundingBoxInFrame(const ComponentList&, const Vec3d&, const Vec3d&,
-                                                  const Vec3d&) const
-{
-    RefuseUnbuilt("GetBoundingBoxInFrame");
-}
-
-double MeshGeometry::GetFurthestDistanceFromPoint(const Vec3d&, const ComponentList&) const
-{
-    RefuseUnbuilt("GetFurthestDistanceFromPoint");
-}
-
-double MeshGeometry::GetFurthestDistanceFromPoint(const Vec3d&) const
-{
-    RefuseUnbuilt("GetFurthestDistanceFromPoint");
-}
-
-double MeshGeometry::GetFurthestSignedDistanceInDirection(const Vec3d&, const ComponentList&) const
-{
-    RefuseUnbuilt("GetFurthestSignedDistanceInDirection");
-}
-
-double MeshGeometry::GetFurthestSignedDistanceInDirection(const Vec3d&) const
-{
-    RefuseUnbuilt("GetFurthestSignedDistanceInDirection");
-}
-
-std::pair<Vec3d, double> MeshGeometry::GetCentroid(const ComponentList&) const
-{
-    RefuseUnbuilt("GetCentroid");
-}
-
-std::pair<Vec3d, double> MeshGeometry::GetCentroid() const
-{
-    RefuseUnbuilt("GetCentroid");
-}
-
 ComponentID MeshGeometry::GetComponentID(const PickRay&, int, bool, Vec3d*, Vec3d*) const
 {
     RefuseUnbuilt("GetComponentID");
@@ -498,46 +457,6 @@ std::vector<ComponentHit> MeshGeometry::GetComponentHits(const PickRay&, int, bo
 ComponentList MeshGeometry::GetComponentIDs(const PickBeam&, int, bool) const
 {
     RefuseUnbuilt("GetComponentIDs");
-}
-
-void MeshGeometry::Translate(const Vec3d&)
-{
-    RefuseUnbuilt("Translate");
-}
-
-void MeshGeometry::TranslateComponents(const ComponentList&, const Vec3d&)
-{
-    RefuseUnbuilt("TranslateComponents");
-}
-
-void MeshGeometry::ScaleAbout(const Vec3d&, double)
-{
-    RefuseUnbuilt("ScaleAbout");
-}
-
-void MeshGeometry::ScaleComponentsAbout(const ComponentList&, const Vec3d&, double)
-{
-    RefuseUnbuilt("ScaleComponentsAbout");
-}
-
-void MeshGeometry::ScaleAlong(const Axis3d&, double)
-{
-    RefuseUnbuilt("ScaleAlong");
-}
-
-void MeshGeometry::ScaleComponentsAlong(const ComponentList&, const Axis3d&, double)
-{
-    RefuseUnbuilt("ScaleComponentsAlong");
-}
-
-void MeshGeometry::TransformAbout(const Vec3d&, const Matrix4d&)
-{
-    RefuseUnbuilt("TransformAbout");
-}
-
-void MeshGeometry::TransformComponentsAbout(const ComponentList&, const Vec3d&, const Matrix4d&)
-{
-    RefuseUnbuilt("TransformComponentsAbout");
 }
 
 void MeshGeometry::MirrorAcross(const Plane3d&)

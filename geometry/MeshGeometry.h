@@ -39,6 +39,10 @@
 #include <utility>
 #include <vector>
 
+namespace zr {
+class UniformRandomInterface;
+}
+
 namespace geometry {
 
 /// The face spatial set of a mesh (a bounding-box tree over its faces).
@@ -138,8 +142,54 @@ public:
     double GetFurthestSignedDistanceInDirection(const Vec3d& direction,
                                                 const ComponentList& components) const override;
     double GetFurthestSignedDistanceInDirection(const Vec3d& direction) const override;
+    /// Weighted mean of the components: a vertex weighs 1, an edge its length
+    /// (at its midpoint), a face its area (at its corner mean); a whole entry
+    /// answers GetCentroid(). All zeros when the weights sum to 0.
     std::pair<Vec3d, double> GetCentroid(const ComponentList& components) const override;
+    /// The area-weighted mean of the face centroids with the total area; when
+    /// no face has area, the mean of the vertices with weight 1 (the origin
+    /// for a mesh without vertices).
     std::pair<Vec3d, double> GetCentroid() const override;
+
+    /// GetRandomSurfacePoint with the simulation's generator.
+    Vec3f GetRandomPoint(RandomGenerator& generator) const override;
+    /// A point drawn uniformly over the surface: one draw picks a face by area,
+    /// two more a point on it. The zero point for a mesh without faces.
+    Vec3f GetRandomSurfacePoint(zr::UniformRandomInterface& random) const;
+
+    // Adjacency. Index answers ascend without repeats; components out of
+    // range add nothing, except that a vertex entry answers its own index.
+    /// The selection closed over its vertices: the given components, the
+    /// vertices of their edges and faces, and every edge and face meeting
+    /// any of these vertices; sorted, each once. New entries carry the first
+    /// component's object and geometry index.
+    ComponentList GetConnectedComponents(const ComponentList& components) const override;
+    /// Corners of faces, ends of edges, and a vertex with every vertex joined
+    /// to it by an edge.
+    std::vector<int> GetConnectedVertexIndices(const ComponentList& components) const override;
+    /// The edges of faces, and every edge that meets a listed vertex or an end
+    /// of a listed edge (so an edge answers itself too).
+    std::vector<int> GetConnectedEdgeIndices(const ComponentList& components) const override;
+    /// A face with the faces across its edges, the faces of an edge, and
+    /// every face using a vertex.
+    std::vector<int> GetConnectedFaceIndices(const ComponentList& components) const override;
+    /// The faces, ascending, that have one of the edges in an edge slot.
+    std::vector<int> GetFacesWithEdges(std::vector<int> edgeIndices) const;
+    /// One face component (-1, Face, -1, i) per face, in face order.
+    ComponentList GetAllFaceComponents() const;
+    /// (-1, kind, -1, index) per index, in the given order, unchecked.
+    static ComponentList S_MakeComponents(const std::vector<int>& indices, int kind);
+    /// The vertices that the vertex, edge and face entries touch, ascending
+    /// and each once; entries out of range and other kinds touch none.
+    std::vector<int> GetVertexIndicesOfComponents(const ComponentList& components) const;
+
+    // Point-list helpers (the zero point when there is no point).
+    /// The point with the smallest dot product with the direction (the first on ties).
+    static Vec3d S_GetLowestPoint(const std::vector<Vec3d>& points, const Vec3d& direction);
+    /// S_GetLowestPoint over the vertices, edge ends and face corners listed,
+    /// in list order.
+    Vec3d GetLowestPoint(const ComponentList& components, const Vec3d& direction) const;
+    static Vec3d S_GetMeanPoint(const std::vector<Vec3d>& points);
 
     using Geometry::GetComponentID;
     ComponentID GetComponentID(const PickRay& ray, int kindMask, bool flag, Vec3d* hitPoint,
@@ -283,6 +333,17 @@ private:
     bool IsVertexIndex(int index) const { return index >= 0 && static_cast<size_t>(index) < vertices_.size(); }
     bool IsEdgeIndex(int index) const { return index >= 0 && static_cast<size_t>(index) < edges_.size(); }
     bool IsFaceIndex(int index) const { return index >= 0 && static_cast<size_t>(index) < faces_.size(); }
+    /// Calls visit(vertex index) for each vertex, edge end and face corner of
+    /// the components with valid indices, in list order (repeats included).
+    template <class Visit>
+    void VisitComponentVertices(const ComponentList& components, Visit&& visit) const;
+    /// Moves every vertex, then invalidates the caches.
+    template <class Move>
+    void MoveAllVertices(Move&& move);
+    /// Moves each vertex the components touch once; true when any was moved.
+    /// The caches are left to the caller.
+    template <class Move>
+    bool MoveComponentVertices(const ComponentList& components, Move&& move);
 
     void ComputeFaceNormalsIfNecessary() const;
     void ComputeBoundsIfNecessary() const;

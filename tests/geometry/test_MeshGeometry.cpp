@@ -325,15 +325,6 @@ TEST(MeshGeometry, DeletesWholeGeometryWhenNoFaceSurvives)
     EXPECT_TRUE(MeshGeometry().DeletesWholeGeometry({}));
 }
 
-TEST(MeshGeometry, OperationsNotYetAvailableRefuseLoudly)
-{
-    MeshGeometry mesh = Cube();
-    EXPECT_THROW(mesh.Translate(Vec3d(1, 0, 0)), zr::Exception);
-    EXPECT_THROW((void)mesh.GetCentroid(), zr::Exception);
-    // Nothing was changed by the refusal.
-    EXPECT_EQ(mesh.GetVertices()[1], Vec3d(1, 0, 0));
-}
-
 TEST(PlaneFrame, NormalIsCrossOfAxesWithoutNormalising)
 {
     const PlaneFrame zero;
