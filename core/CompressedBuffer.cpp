@@ -113,7 +113,7 @@ ByteList DeflateText(const std::string& text) {
     return DeflateBytes(ToBytes(text));
 }
 
-ByteList InflateBytes(const std::uint8_t* data, std::int32_t length) {
+ByteList InflateBytes(const std::uint8_t* data, std::int32_t length, std::size_t maxSize) {
     if (length < 0 || (data == nullptr && length > 0)) {
         throw zr::Exception("The compressed data to inflate has an invalid size of " +
                             std::to_string(length) + " bytes.");
@@ -141,22 +141,26 @@ ByteList InflateBytes(const std::uint8_t* data, std::int32_t length) {
                                 (s.msg != nullptr ? s.msg : "zlib status " + std::to_string(status)) +
                                 ".");
         }
-        result.insert(result.end(), scratch.begin(),
-                      scratch.begin() + static_cast<std::ptrdiff_t>(kChunkSize - s.avail_out));
+        const std::size_t produced = kChunkSize - s.avail_out;
+        if (produced > maxSize - result.size()) {
+            throw zr::Exception("The compressed data inflates to more than " + std::to_string(maxSize) +
+                                " bytes, the most that is read; it is refused.");
+        }
+        result.insert(result.end(), scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(produced));
     }
     return result;
 }
 
-ByteList InflateByteList(const ByteList& bytes) {
+ByteList InflateByteList(const ByteList& bytes, std::size_t maxSize) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         throw zr::Exception("The compressed data is too large to inflate (" +
                             std::to_string(bytes.size()) + " bytes).");
     }
-    return InflateBytes(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    return InflateBytes(bytes.data(), static_cast<std::int32_t>(bytes.size()), maxSize);
 }
 
-std::string InflateToText(const ByteList& bytes) {
-    return ToText(InflateByteList(bytes));
+std::string InflateToText(const ByteList& bytes, std::size_t maxSize) {
+    return ToText(InflateByteList(bytes, maxSize));
 }
 
 bool IsZlibStream(const ByteList& bytes) {

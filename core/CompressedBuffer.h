@@ -10,6 +10,7 @@
 //
 // Scrambling is obfuscation of the locked form, not encryption.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,15 +23,21 @@ ByteList DeflateBytes(const ByteList& bytes);
 /// DeflateBytes of the text's bytes.
 ByteList DeflateText(const std::string& text);
 
+/// The most bytes that inflating gives by default (1 GiB). A few kilobytes of
+/// zlib data can stand for gigabytes, so a damaged or hostile file must not be
+/// able to take all memory.
+constexpr std::size_t kMaxInflatedSize = std::size_t{1} << 30;
+
 /// The data of one complete zlib stream; bytes after the stream's end are
 /// ignored. Throws zr::Exception for a negative length, a null pointer with a
-/// positive length, and for corrupt or truncated data: a stream that does not
-/// reach its end is never returned as if it were complete.
-ByteList InflateBytes(const std::uint8_t* data, std::int32_t length);
+/// positive length, for corrupt or truncated data (a stream that does not
+/// reach its end is never returned as if it were complete), and for a stream
+/// whose data would exceed `maxSize` bytes (refused before more is kept).
+ByteList InflateBytes(const std::uint8_t* data, std::int32_t length, std::size_t maxSize = kMaxInflatedSize);
 /// InflateBytes of the list (which must not exceed 2^31 - 1 bytes).
-ByteList InflateByteList(const ByteList& bytes);
+ByteList InflateByteList(const ByteList& bytes, std::size_t maxSize = kMaxInflatedSize);
 /// InflateByteList's bytes as text.
-std::string InflateToText(const ByteList& bytes);
+std::string InflateToText(const ByteList& bytes, std::size_t maxSize = kMaxInflatedSize);
 
 /// True exactly when the list starts with the header 0x78 0xDA that
 /// DeflateBytes writes (deflate, 32 KiB window, no preset dictionary, maximum

@@ -187,3 +187,26 @@ TEST(CompressedBufferTest, LockedFormKeyIsASettingWithTheBuiltInDefault) {
 
     EXPECT_EQ(InflateToText(UnscrambleBytes(locked, GetLockedFormKey())), project);
 }
+
+TEST(CompressedBufferTest, InflatingPastTheSizeCapIsRefused) {
+    // About 3 KB of zlib data that stands for 3 MB of zeros.
+    const ByteList bomb = DeflateBytes(ByteList(3000000, 0));
+    ASSERT_LT(bomb.size(), 10000u);
+    try {
+        InflateByteList(bomb, 1000000);
+        FAIL() << "a stream larger than the cap was inflated";
+    } catch (const zr::Exception& e) {
+        EXPECT_STREQ(e.what(), "The compressed data inflates to more than 1000000 bytes, the most that is read; "
+                               "it is refused.");
+    }
+    EXPECT_THROW(InflateToText(bomb, 2999999), zr::Exception);
+    EXPECT_EQ(InflateByteList(bomb, 3000000).size(), 3000000u);  // exactly the cap is read
+    EXPECT_EQ(InflateByteList(bomb).size(), 3000000u);            // far below the default cap
+
+    // The cap is checked chunk by chunk, also inside the first chunk.
+    const ByteList small = DeflateText("0123456789");
+    EXPECT_EQ(InflateToText(small, 10), "0123456789");
+    EXPECT_THROW(InflateToText(small, 9), zr::Exception);
+    EXPECT_EQ(InflateByteList(DeflateBytes({}), 0), ByteList{});
+    EXPECT_GE(kMaxInflatedSize, std::size_t{1} << 30);
+}
