@@ -20,6 +20,24 @@ Vec3f ToFloat(const Vec3d& v) { return Vec3f(static_cast<float>(v.x), static_cas
 
 }  // namespace
 
+std::vector<int> LineStripGeometry::GetExistingVertexIndices(const ComponentList& components) const
+{
+    // The polyline's resolution does not know the strip: an edge one past the
+    // last would still name the last vertex.
+    std::vector<int> indices;
+    for (const ComponentID& c : components) {
+        if (c.kind == kVertex && c.index >= 0 && static_cast<size_t>(c.index) < vertices_.size()) {
+            indices.push_back(c.index);
+        } else if (c.kind == kEdge && c.index >= 0 && c.index < GetEdgeCount()) {
+            indices.push_back(c.index);
+            indices.push_back(c.index + 1);
+        }
+    }
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
+}
+
 LineStripGeometry::~LineStripGeometry() = default;
 
 LineStripGeometry* LineStripGeometry::AsLineStripGeometry() { return this; }
@@ -51,10 +69,13 @@ void LineStripGeometry::OnTranslated(const Vec3d& /*delta*/) {}
 
 void LineStripGeometry::OnScaledAbout(const Vec3d& /*centre*/, double factor)
 {
+    // A negative factor also reflects the strip through the centre; lengths
+    // stay positive.
+    const double scale = std::abs(factor);
     for (double& length : segmentLengths_) {
-        length *= factor;
+        length *= scale;
     }
-    totalLength_ *= factor;
+    totalLength_ *= scale;
 }
 
 void LineStripGeometry::UpdateBounds()
@@ -118,10 +139,8 @@ BoundingBox3d LineStripGeometry::GetBoundingBoxd(const ComponentList& components
             return bounds_;
         }
     }
-    for (int index : GetVertexIndicesOfComponents(components)) {
-        if (index >= 0 && static_cast<size_t>(index) < vertices_.size()) {
-            extend(vertices_[static_cast<size_t>(index)]);
-        }
+    for (int index : GetExistingVertexIndices(components)) {
+        extend(vertices_[static_cast<size_t>(index)]);
     }
     return box;
 }
@@ -140,7 +159,7 @@ BoundingBox3d LineStripGeometry::GetBoundingBoxInFrame(const ComponentList& comp
             indices.push_back(static_cast<int>(i));
         }
     } else {
-        indices = GetVertexIndicesOfComponents(components);
+        indices = GetExistingVertexIndices(components);
     }
     BoundingBox3d box;
     for (int index : indices) {
@@ -155,9 +174,30 @@ BoundingBox3d LineStripGeometry::GetBoundingBoxInFrame(const ComponentList& comp
     return box;
 }
 
-std::pair<Vec3d, double> LineStripGeometry::GetCentroid(const ComponentList& /*components*/) const
+std::pair<Vec3d, double> LineStripGeometry::GetCentroid(const ComponentList& components) const
 {
-    return GetCentroid();
+    // A selection's centre is that of the selected parts, not of the whole
+    // strip: rotating two picked vertices turns them about their own middle.
+    Vec3d sum;
+    double weight = 0.0;
+    for (const ComponentID& c : components) {
+        if (c.kind == kWhole) {
+            return GetCentroid();
+        }
+        if (c.kind == kVertex && c.index >= 0 && static_cast<size_t>(c.index) < vertices_.size()) {
+            sum += vertices_[static_cast<size_t>(c.index)];
+            weight += 1.0;
+        } else if (c.kind == kEdge && c.index >= 0 && c.index < GetEdgeCount()) {
+            const LineSeg3d e = GetEdgeSegment(c.index);
+            const double length = (e.end - e.start).Length();
+            sum += (e.start + e.end) * (0.5 * length);
+            weight += length;
+        }
+    }
+    if (weight == 0.0) {
+        return {Vec3d(), 0.0};
+    }
+    return {sum / weight, weight};
 }
 
 std::pair<Vec3d, double> LineStripGeometry::GetCentroid() const
@@ -370,13 +410,7 @@ double LineStripGeometry::GetNearestParameter(const Vec3f& point, double tFrom, 
 
 bool LineStripGeometry::DeletesWholeGeometry(const ComponentList& components) const
 {
-    size_t removed = 0;
-    for (int index : GetVertexIndicesOfComponents(components)) {
-        if (index >= 0 && static_cast<size_t>(index) < vertices_.size()) {
-            ++removed;
-        }
-    }
-    return vertices_.size() - removed < 2;
+    return vertices_.size() - GetExistingVertexIndices(components).size() < 2;
 }
 
 void LineStripGeometry::DeleteComponents(const ComponentList& components)

@@ -63,10 +63,14 @@ public:
     BoundingSphere3d GetBoundingSphered() const override;
     BoundingBox3d GetBoundingBoxInFrame(const ComponentList& components, const Vec3d& xAxis, const Vec3d& yAxis,
                                         const Vec3d& zAxis) const override;
-    /// The edge midpoints weighted by edge length; the weight is the total length.
+    /// The weighted mean of the listed parts: a vertex weighs 1, an edge its
+    /// length (at its midpoint); a whole entry answers GetCentroid(). All
+    /// zeros when nothing in range is listed.
     std::pair<Vec3d, double> GetCentroid(const ComponentList& components) const override;
+    /// The edge midpoints weighted by edge length; the weight is the total length.
     std::pair<Vec3d, double> GetCentroid() const override;
     std::vector<int> GetConnectedVertexIndices(const ComponentList& components) const override;
+    using Geometry::GetComponentID;
     ComponentID GetComponentID(const PickRay& ray, int kindMask, bool flag, Vec3d* hitPoint,
                                Vec3d* componentPoint) const override;
     std::vector<ComponentHit> GetComponentHits(const PickRay& ray, int kindMask, bool flag) const override;
@@ -95,6 +99,9 @@ protected:
     /// The edge index and the distance into it of an arc length, clamped to
     /// the strip; (-1, 0) without edges.
     std::pair<int, double> LocateDistance(double distance) const;
+    /// The vertices that the listed vertices and edges of this strip name,
+    /// ascending and each once; entries out of range name none.
+    std::vector<int> GetExistingVertexIndices(const ComponentList& components) const;
 
     std::vector<double> segmentLengths_;
     BoundingBox3d bounds_;
