@@ -264,11 +264,21 @@ TEST_F(BodyOperations, RealGeometriesAreClonedNotChanged)
     EXPECT_DOUBLE_EQ(before->GetBoundingBoxd().min.z, 0.0);
     EXPECT_EQ(polyline->GetVertices()[1], Vec3d(1, 0, 0));
 
-    // An edit the mesh refuses propagates and leaves the mesh in place.
+    // A shared mesh is cloned too: the body moves its copy, the original stays.
+    zr::AddReference(mesh);
     body.SetGeometries({body.GetFirstGeometry(), mesh}, false);
-    EXPECT_THROW(body.Translate({1, 0, 0}), zr::Exception);
-    EXPECT_EQ(body.GetGeometryAtIndex(1), mesh);
+    body.Translate({1, 0, 0});
+    EXPECT_NE(body.GetGeometryAtIndex(1), mesh);
     EXPECT_EQ(mesh->GetReferenceCount(), 1);
+    EXPECT_EQ(mesh->GetVertices()[0], Vec3d(0, 0, 0));
+    EXPECT_DOUBLE_EQ(body.GetGeometryAtIndex(1)->GetBoundingBoxd().min.x, 1.0);
+    zr::ReleaseReference(mesh);
+
+    // An edit the mesh refuses propagates and leaves the body's mesh in place.
+    const geometry::Geometry* held = body.GetGeometryAtIndex(1);
+    EXPECT_THROW(body.MirrorAcross(Plane3d(Vec3d(1, 0, 0), Vec3d())), zr::Exception);
+    EXPECT_EQ(body.GetGeometryAtIndex(1), held);
+    EXPECT_EQ(held->GetReferenceCount(), 1);
 }
 
 TEST_F(BodyOperations, BoundsAndCentroidCountHandlesByTheirRules)
