@@ -272,10 +272,12 @@ MeshOutput TriangulatePolygonNodes(const std::vector<Vec2d>& points, const std::
     const double outerArea = std::abs(LoopArea(input.nodes, input.loops.front()));
     double holesArea = 0.0;
     for (std::size_t h = 1; h < input.loops.size(); ++h) holesArea += std::abs(LoopArea(input.nodes, input.loops[h]));
-    if (!(outerArea > 0.0)) Fail("The outer loop of the polygon encloses no area, so it cannot be triangulated.");
 
+    // The triangulation runs first: it names the real fault of a point that
+    // is not finite or of loops that cross (a bow tie also has no net area).
     double area = 0.0;
     MeshOutput out = Run(input, kPolygonMergeTolerance, nullptr, &area);
+    if (!(outerArea > 0.0)) Fail("The outer loop of the polygon encloses no area, so it cannot be triangulated.");
     // A valid polygon is covered exactly; any other area means a hole lies
     // outside the outline or overlaps another hole, or an outline folds over
     // itself, and the parity of the loops no longer describes the region.

@@ -324,6 +324,108 @@ TEST(TriangleMesher, RegionMesherFailures)
     }
 }
 
+TEST(TriangleMesher, PolygonErrorsSayWhatIsWrong)
+{
+    const std::vector<Vec2d> square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::string name;
+        std::vector<Vec2d> points;
+        std::vector<int> outer;
+        std::vector<std::vector<int>> holes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"outer longer than points", square, {0, 1, 2, 3, 4}, {},
+         "The outer loop has 5 points but only 4 points were given."},
+        {"hole index out of range", square, {0, 1, 2, 3}, {{0, 1, 7}},
+         "A hole names the point 7, but only 4 points were given."},
+        {"outline on a line", {{0, 0}, {1, 0}, {2, 0}}, {0, 1, 2}, {},
+         "The loops of the polygon enclose no area, so the polygon cannot be triangulated."},
+        // An outline that runs out along a side and back encloses nothing.
+        {"outline doubled back", {{0, 0}, {2, 0}, {1, 1}, {2, 0}}, {0, 1, 2, 1}, {},
+         "The outer loop of the polygon encloses no area, so it cannot be triangulated."},
+        {"infinite point", {{0, 0}, {inf, 0}, {1, 1}}, {0, 1, 2}, {},
+         "A point of the polygon to triangulate is not a finite number."},
+        {"bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, {0, 1, 2, 3}, {},
+         "The loops of the polygon cross each other, so the polygon cannot be triangulated."},
+        {"hole outside", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {5, 5}, {6, 5}, {6, 6}}, {0, 1, 2, 3}, {{4, 5, 6}},
+         "The holes of the polygon do not lie inside its outline without overlapping, so the polygon cannot be "
+         "triangulated."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            TriangleMesher::TriangulatePolygon(c.points, c.outer, c.holes);
+            ADD_FAILURE() << "no error";
+        } catch (const zr::Exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(TriangleMesher, RegionMesherParameterAndSizeLimits)
+{
+    const Loop square = Rect(0, 0, 3, 3, false);
+    const auto with = [](auto change) {
+        TriangleMesher::MesherParameters p;
+        change(p);
+        return p;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::string name;
+        std::vector<Loop> loops;
+        std::vector<Loop> lines;
+        TriangleMesher::MesherParameters parameters;
+    };
+    const Case cases[] = {
+        // Parameters no mesh can be made with.
+        {"negative target", {square}, {}, with([](auto& p) { p.targetLength = -0.3; })},
+        {"target not a number", {square}, {}, with([&](auto& p) { p.targetLength = nan; })},
+        {"infinite target", {square}, {}, with([&](auto& p) { p.targetLength = inf; })},
+        {"no edge length allowed", {square}, {}, with([](auto& p) { p.settingAt64 = 0.0; })},
+        {"no node allowed", {square}, {}, with([](auto& p) { p.settingAt28 = 0; })},
+        {"negative node limit", {square}, {}, with([](auto& p) { p.settingAt28 = -5; })},
+        // Sizes beyond the limits: the boundary alone needs more nodes than allowed ...
+        {"boundary over the node limit", {square}, {}, with([](auto& p) { p.settingAt28 = 30; })},
+        // ... or an inner line is cut into more pieces than any mesh may have.
+        {"inner line too finely cut", {square}, {{{0, 1}, {3e7, 1}}}, {}},
+        // Degenerate loops: a point and a back-and-forth segment enclose nothing.
+        {"one point", {{{1, 1}}}, {}, {}},
+        {"two points", {{{0, 0}, {2, 0}}}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = c.lines.empty() ? TriangleMesher::MeshRegions(c.loops, c.parameters)
+                                            : TriangleMesher::MeshRegionsWithLines(c.loops, c.lines, c.parameters);
+        EXPECT_FALSE(result.success);
+        EXPECT_TRUE(result.nodes.empty() && result.triangles.empty() && result.innerNodes.empty());
+    }
+
+    // Empty loops are skipped, not failed on.
+    EXPECT_TRUE(TriangleMesher::MeshRegions({{}, square, {}}).success);
+}
+
+TEST(TriangleMesher, NodeLimitCountsTheNodesRefinementAdds)
+{
+    // A thin strip: its boundary needs 205 nodes, but well-shaped triangles in
+    // it need far more, all added by the refinement.
+    const Loop strip = Rect(0, 0, 30, 0.05, false);
+    const auto unlimited = TriangleMesher::MeshRegions({strip});
+    ASSERT_TRUE(unlimited.success);
+    ASSERT_GT(unlimited.nodes.size(), 300u);
+
+    TriangleMesher::MesherParameters limited;
+    limited.settingAt28 = 300;
+    EXPECT_FALSE(TriangleMesher::MeshRegions({strip}, limited).success);
+    limited.settingAt28 = static_cast<int32_t>(unlimited.nodes.size());
+    const auto exact = TriangleMesher::MeshRegions({strip}, limited);
+    ASSERT_TRUE(exact.success);
+    EXPECT_EQ(exact.nodes.size(), unlimited.nodes.size());
+}
+
 TEST(Tri3f, FanAndStrip)
 {
     const Vec3f p0{0, 0, 0}, p1{1, 0, 0}, p2{1, 1, 0}, p3{0, 1, 0}, p4{0, 2, 0};
