@@ -3,7 +3,6 @@
 
 #include "geometry/MeshGeometry.h"
 
-#include "app/ScopedLock.h"
 // The root's random-point operation takes the simulation's generator; the mesh
 // only draws through its uniform-source base.
 #include "model/RandomGenerator.h"
