@@ -20,9 +20,6 @@ namespace {
 
 using nlohmann::json;
 
-// The library's run-time version, packed one byte per part (11.8.14.0).
-constexpr unsigned kRuntimeVersion = 0x0B080E00u;
-
 std::atomic<bool> S_featureLoggingEnabled{true};
 
 // Set by the start-up before reports flow (see the header), so plain values.
@@ -175,8 +172,7 @@ json BuildReport(ReportType type)
     json event = json::object();
     Put(event, CustomField::Feature, GetReportTypeNameTable().IdentifierFromValue(static_cast<int>(type)));
     Put(event, CustomField::SessionGuid, SessionIdentifier());
-    Put(event, CustomField::Version,
-        FormatPackedVersion(kRuntimeVersion));
+    Put(event, CustomField::Version, FormatPackedVersion(kSdkRuntimeVersion));
     Put(event, CustomField::ReleaseType, "release");
     Put(event, CustomField::Timestamp, LocalTimeText("%Y-%m-%dT%H:%M:%S"));
     return event;

@@ -184,16 +184,45 @@ bool Application::Run()
     do {
         const Clock::time_point start = Clock::now();
         Update();
+        if (IsQuitRequested()) {
+            break;
+        }
         if (IsUpdateRateLimited()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(frame - (Clock::now() - start));
             if (left.count() >= 1) {
-                std::this_thread::sleep_for(left);
+                const Clock::time_point until = Clock::now() + left;
+                WaitForWake(&until);
             } else {
                 std::this_thread::yield();
             }
+        } else {
+            // Nothing in an update changes without a request, so the loop
+            // sleeps until one comes instead of updating in a tight loop.
+            WaitForWake(nullptr);
         }
     } while (!IsQuitRequested());
     return true;
+}
+
+void Application::WakeUpdateLoop()
+{
+    {
+        std::lock_guard<std::mutex> hold(wakeLock_);
+        wakePending_ = true;
+    }
+    wake_.notify_all();
+}
+
+void Application::WaitForWake(const std::chrono::steady_clock::time_point* until)
+{
+    std::unique_lock<std::mutex> hold(wakeLock_);
+    if (until != nullptr) {
+        // A steady rate: only quit cuts the pause short.
+        wake_.wait_until(hold, *until, [this] { return IsQuitRequested(); });
+        return;
+    }
+    wake_.wait(hold, [this] { return wakePending_ || IsQuitRequested(); });
+    wakePending_ = false;
 }
 
 void Application::Update()
@@ -261,6 +290,9 @@ void Application::Quit()
     if (!quitRequested_.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) {
         return;
     }
+    // The flag is set outside the wake lock; taking the lock before notifying
+    // keeps a Run that is about to wait from missing it.
+    WakeUpdateLoop();
     double seconds = 0.0;
     if (ProcessRunningSeconds(seconds)) {
         ReportClose(seconds);
@@ -303,8 +335,7 @@ std::string Application::GetProductName() const
     if (!productName_.empty()) {
         return productName_;
     }
-    static const std::string unknown = TranslateString("ctxDefault", "Unknown");
-    return unknown;
+    return TranslateString("ctxDefault", "Unknown");
 }
 
 void Application::PostRequest(std::int32_t request)
@@ -312,8 +343,11 @@ void Application::PostRequest(std::int32_t request)
     if (S_registered.load() == nullptr) {
         return;
     }
-    qxpl::ScopedLock<qxpl::Mutex> hold(&requestsLock_);
-    requests_.push_back(request);
+    {
+        qxpl::ScopedLock<qxpl::Mutex> hold(&requestsLock_);
+        requests_.push_back(request);
+    }
+    WakeUpdateLoop();
 }
 
 std::size_t Application::GetPendingRequestCount()
@@ -324,9 +358,8 @@ std::size_t Application::GetPendingRequestCount()
 
 const std::string& Application::GetVersionText()
 {
-    // No version text is ever given to the application, so this is the
-    // fallback; it is fixed at first use, as the texts that quote it expect.
-    static const std::string S_text = TranslateString("ctxDefault", "Unknown");
+    // A number, never translated, so it can be kept.
+    static const std::string S_text = FormatPackedVersion(kSdkRuntimeVersion);
     return S_text;
 }
 

@@ -13,10 +13,13 @@
 // nothing in the library calls them.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -25,6 +28,7 @@
 #include "app/AnalyticsEvents.h"
 #include "app/MsgManager.h"
 #include "app/Mutex.h"
+#include "app/VersionText.h"
 #include "core/GlobalID.h"
 
 class Project;
@@ -48,8 +52,8 @@ public:
     /// The one request code with a meaning: ends the update loop.
     static constexpr std::int32_t S_quitRequest = 1;
     /// Major and minor version of the library, the last folder of the temp folder.
-    static constexpr int S_versionMajor = 11;
-    static constexpr int S_versionMinor = 8;
+    static constexpr int S_versionMajor = QX_VERSION_MAJOR;
+    static constexpr int S_versionMinor = QX_VERSION_MINOR;
 
     /// A map of usage-event properties.
     using EventProperties = std::map<std::string, std::string>;
@@ -63,11 +67,14 @@ public:
     void Init() override;
     /// When initialised: disconnects every delegate and clears initialised.
     void Uninit() override;
-    /// Whether Run sleeps out the rest of 1/120 s after each update.
+    /// Whether Run updates at a steady rate: true sleeps out the rest of 1/120 s
+    /// after each update; false (the default) waits after each update until a
+    /// request is posted or quit is requested.
     virtual bool IsUpdateRateLimited() const;
     /// The update loop: Init, then updates until quit is requested. False when
     /// the application cannot be initialised; true at once when quit was
-    /// requested before.
+    /// requested before. Between updates it sleeps, never spins: see
+    /// IsUpdateRateLimited. Requests and Quit may come from any thread.
     virtual bool Run();
     /// One update: begin message, OnUpdate, pending requests, end message.
     virtual void Update();
@@ -92,8 +99,8 @@ public:
     static void Unregister();
     /// The registered application, or null.
     static Application* GetRegistered();
-    /// The application's version text: "Unknown", translated in "ctxDefault",
-    /// while none is set. Built once, on first use.
+    /// The application's version text, the library's run-time version
+    /// ("11.8.14.0", see app/VersionText.h).
     static const std::string& GetVersionText();
     /// The translated display name of a request code ("Quit" or "<none>").
     static std::string GetRequestDisplayName(std::int32_t request);
@@ -120,7 +127,8 @@ public:
     /// Sends AppPreferencesChangeMsg.
     void NotifyPreferencesChanged();
 
-    /// The product name, or the translation of "Unknown" when it is empty.
+    /// The product name, or the translation of "Unknown" (at each call) when it
+    /// is empty.
     std::string GetProductName() const;
     /// The application's temporary folder (built, never created here).
     const std::string& GetTempFolder() const { return tempFolder_; }
@@ -149,6 +157,10 @@ private:
     };
 
     void ProcessRequests();
+    /// Wakes a Run that waits between updates.
+    void WakeUpdateLoop();
+    /// Waits until WakeUpdateLoop or quit, or until `until` when given.
+    void WaitForWake(const std::chrono::steady_clock::time_point* until);
     void ReportEventTo(const std::string& name, const EventProperties& properties);
 
     qxpl::Mutex projectsLock_;
@@ -164,4 +176,8 @@ private:
     std::int32_t region_ = 2;
     ReportCallback eventCallback_;
     DeviceInfo deviceInfo_;
+    // What a waiting Run sleeps on: a posted request or a quit wakes it.
+    std::mutex wakeLock_;
+    std::condition_variable wake_;
+    bool wakePending_ = false;
 };

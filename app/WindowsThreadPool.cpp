@@ -71,6 +71,10 @@ void WindowsThreadPool::Start(int workerCount) {
     }
 }
 
+int WindowsThreadPool::GetConcurrency() const {
+    return scheduler_ ? scheduler_->arena.max_concurrency() : 1;
+}
+
 void WindowsThreadPool::Stop() {
     scheduler_.reset();
     ThreadPoolBase::Stop();

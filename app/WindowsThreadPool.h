@@ -39,6 +39,9 @@ public:
 
     /// True while the pool has an arena, that is runs in parallel.
     bool HasScheduler() const { return scheduler_ != nullptr; }
+    /// The most threads a run uses at once: the arena's concurrency, or 1
+    /// without an arena.
+    int GetConcurrency() const;
 
 private:
     struct Scheduler;

@@ -2,23 +2,29 @@
 
 #include <atomic>
 
-/// The scheduler of a project's parallel work. Least form: it keeps the thread
-/// count it was started with and reports it; the pool, the progress bar and
-/// the stop and cancel flags come with the work units that use them.
-class WorkManager {
+#include "app/WindowsThreadPool.h"
+
+/// The thread pool that a project's long jobs run their work units on: a
+/// qxpl::WindowsThreadPool that also says in the log how it was started.
+class WorkManager : public qxpl::WindowsThreadPool {
 public:
     WorkManager() = default;
-    WorkManager(const WorkManager&) = delete;
-    WorkManager& operator=(const WorkManager&) = delete;
+    ~WorkManager() override = default;
 
-    /// Starts with `threadCount` workers (0 or less: no limit, one per
-    /// processor). Unless `quiet`, writes the threading line to the log.
+    /// Starts the pool (see qxpl::WindowsThreadPool::Start).
+    void Start(int workerCount) override;
+    void Stop() override;
+
+    /// Starts the pool with `threadCount` workers (1: in order on the calling
+    /// thread; 0 or less: no limit, every hardware thread). Unless `quiet`,
+    /// writes one verbose line saying what was started: threading disabled,
+    /// the limit, or for no limit the number of threads the pool really has.
     void Start(int threadCount, bool quiet);
-    /// The count given to Start (0 before it); 0 or less means no limit.
-    int GetThreadCount() const { return threadCount_.load(); }
+    /// The count given to the last Start (0 before it and after Stop).
+    int GetThreadCount() const { return GetWorkerCount(); }
+    /// True from Start to Stop.
     bool IsStarted() const { return started_.load(); }
 
 private:
-    std::atomic<int> threadCount_{0};
     std::atomic<bool> started_{false};
 };

@@ -12,10 +12,8 @@ namespace attributes_detail {
 
 std::string ElementText(bool value)
 {
-    // Each word is translated once per process, on first use.
-    static const std::string S_true = TranslateString("ctxDefault", "true");
-    static const std::string S_false = TranslateString("ctxDefault", "false");
-    return value ? S_true : S_false;
+    // Translated at each call: the translator may change while the process runs.
+    return TranslateString("ctxDefault", value ? "true" : "false");
 }
 
 std::string ElementText(int value) { return IntToString(value); }

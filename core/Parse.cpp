@@ -366,6 +366,7 @@ template <typename T>
 std::string FormatList(const std::vector<T>& list, char separator, int precision)
 {
     std::ostringstream stream;
+    stream.imbue(std::locale::classic());  // read back with "." whatever the host's locale
     if (precision > 0) {
         stream.precision(precision);
         stream.setf(std::ios_base::fixed, std::ios_base::floatfield);

@@ -6,6 +6,7 @@
 // operation here works byte by byte. A blank is the space character only:
 // tabs and line ends are never trimmed.
 
+#include <locale>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -16,11 +17,14 @@
 std::string DropNegativeZeroSign(std::string text);
 
 /// Writes `value` with a fresh stream in its default state (precision 6,
-/// general notation, bools as 1/0). A failed stream gives the empty text.
+/// general notation, bools as 1/0) under the classic locale: "." and no digit
+/// grouping, whatever global locale the host has set, because these texts are
+/// stored and read back. A failed stream gives the empty text.
 template <typename T>
 std::string ToString(const T& value)
 {
     std::ostringstream stream;
+    stream.imbue(std::locale::classic());
     stream << value;
     if (stream.fail()) {
         return {};
@@ -36,6 +40,7 @@ template <typename T>
 std::string ToStringWithPrecision(const T& value, int precision)
 {
     std::ostringstream stream;
+    stream.imbue(std::locale::classic());
     if (precision > 0) {
         stream.precision(precision);
         stream.setf(std::ios_base::fixed, std::ios_base::floatfield);

@@ -74,7 +74,7 @@ int RunProject(const std::string& path)
 
 int Run(const std::string& path, const std::string& projectPath)
 {
-    const std::string version = FormatVersion(11, 8, 0, 0);
+    const std::string version = FormatPackedVersion(kSdkRuntimeVersion);
     std::printf("Quorvix SDK %s\n", version.c_str());
 
     const geometry::MeshGeometry floor(MeshFloor(), geometry::MeshGeometry::S_DefaultWeldTolerance);

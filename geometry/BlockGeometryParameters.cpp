@@ -14,8 +14,7 @@ BlockGeometryParameters::~BlockGeometryParameters() = default;
 
 BlockGeometryParameters BlockGeometryParameters::S_GetDefault()
 {
-    static const BlockGeometryParameters instance(1.0, 1.0, 1.0);
-    return instance;
+    return BlockGeometryParameters(1.0, 1.0, 1.0);
 }
 
 std::shared_ptr<BaseGeometryParameters> BlockGeometryParameters::Clone() const

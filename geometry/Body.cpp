@@ -344,8 +344,7 @@ std::string Body::GetAttributeKey(int id) const
     if (attribute != nullptr) {
         return attribute->GetKey();
     }
-    static const std::string S_none = TranslateString("ctxDefault", "<none>");
-    return S_none;
+    return TranslateString("ctxDefault", "<none>");
 }
 
 AttributeSet* Body::GetOrCreateAttributes()

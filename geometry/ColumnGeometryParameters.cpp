@@ -18,8 +18,7 @@ ColumnGeometryParameters::~ColumnGeometryParameters() = default;
 
 ColumnGeometryParameters ColumnGeometryParameters::S_GetDefault()
 {
-    static const ColumnGeometryParameters instance(5.0, 0.5, 0.0, 16);
-    return instance;
+    return ColumnGeometryParameters(5.0, 0.5, 0.0, 16);
 }
 
 std::shared_ptr<BaseGeometryParameters> ColumnGeometryParameters::Clone() const

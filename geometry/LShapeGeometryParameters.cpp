@@ -15,8 +15,7 @@ LShapeGeometryParameters::~LShapeGeometryParameters() = default;
 
 LShapeGeometryParameters LShapeGeometryParameters::S_GetDefault()
 {
-    static const LShapeGeometryParameters instance(10.0, 10.0, 4.0);
-    return instance;
+    return LShapeGeometryParameters(10.0, 10.0, 4.0);
 }
 
 std::shared_ptr<BaseGeometryParameters> LShapeGeometryParameters::Clone() const

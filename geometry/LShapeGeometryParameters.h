@@ -16,7 +16,8 @@ public:
     LShapeGeometryParameters& operator=(const LShapeGeometryParameters& other) = default;
     ~LShapeGeometryParameters() override;
 
-    /// A copy of the kind's default instance, built once on first use.
+    /// The kind's default instance, built at each call so that its labels
+    /// follow the translator of the moment.
     static LShapeGeometryParameters S_GetDefault();
 
     std::shared_ptr<BaseGeometryParameters> Clone() const override;

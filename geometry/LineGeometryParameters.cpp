@@ -12,8 +12,7 @@ LineGeometryParameters::~LineGeometryParameters() = default;
 
 LineGeometryParameters LineGeometryParameters::S_GetDefault()
 {
-    static const LineGeometryParameters instance(2.0);
-    return instance;
+    return LineGeometryParameters(2.0);
 }
 
 std::shared_ptr<BaseGeometryParameters> LineGeometryParameters::Clone() const

@@ -16,7 +16,8 @@ public:
     LineGeometryParameters& operator=(const LineGeometryParameters& other) = default;
     ~LineGeometryParameters() override;
 
-    /// A copy of the kind's default instance, built once on first use.
+    /// The kind's default instance, built at each call so that its labels
+    /// follow the translator of the moment.
     static LineGeometryParameters S_GetDefault();
 
     std::shared_ptr<BaseGeometryParameters> Clone() const override;

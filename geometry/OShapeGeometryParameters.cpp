@@ -17,8 +17,7 @@ OShapeGeometryParameters::~OShapeGeometryParameters() = default;
 
 OShapeGeometryParameters OShapeGeometryParameters::S_GetDefault()
 {
-    static const OShapeGeometryParameters instance(10.0, 0.0, 8);
-    return instance;
+    return OShapeGeometryParameters(10.0, 0.0, 8);
 }
 
 std::shared_ptr<BaseGeometryParameters> OShapeGeometryParameters::Clone() const

@@ -13,8 +13,7 @@ RectangleGeometryParameters::~RectangleGeometryParameters() = default;
 
 RectangleGeometryParameters RectangleGeometryParameters::S_GetDefault()
 {
-    static const RectangleGeometryParameters instance(10.0, 10.0);
-    return instance;
+    return RectangleGeometryParameters(10.0, 10.0);
 }
 
 std::shared_ptr<BaseGeometryParameters> RectangleGeometryParameters::Clone() const

@@ -16,7 +16,8 @@ public:
     RectangleGeometryParameters& operator=(const RectangleGeometryParameters& other) = default;
     ~RectangleGeometryParameters() override;
 
-    /// A copy of the kind's default instance, built once on first use.
+    /// The kind's default instance, built at each call so that its labels
+    /// follow the translator of the moment.
     static RectangleGeometryParameters S_GetDefault();
 
     std::shared_ptr<BaseGeometryParameters> Clone() const override;

@@ -15,8 +15,7 @@ SnakeGeometryParameters::~SnakeGeometryParameters() = default;
 
 SnakeGeometryParameters SnakeGeometryParameters::S_GetDefault()
 {
-    static const SnakeGeometryParameters instance(3.0, 6.0, 3);
-    return instance;
+    return SnakeGeometryParameters(3.0, 6.0, 3);
 }
 
 std::shared_ptr<BaseGeometryParameters> SnakeGeometryParameters::Clone() const

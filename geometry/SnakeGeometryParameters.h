@@ -16,7 +16,8 @@ public:
     SnakeGeometryParameters& operator=(const SnakeGeometryParameters& other) = default;
     ~SnakeGeometryParameters() override;
 
-    /// A copy of the kind's default instance, built once on first use.
+    /// The kind's default instance, built at each call so that its labels
+    /// follow the translator of the moment.
     static SnakeGeometryParameters S_GetDefault();
 
     std::shared_ptr<BaseGeometryParameters> Clone() const override;

@@ -17,8 +17,7 @@ SpiralGeometryParameters::~SpiralGeometryParameters() = default;
 
 SpiralGeometryParameters SpiralGeometryParameters::S_GetDefault()
 {
-    static const SpiralGeometryParameters instance(3.0, 0.5, 3.0, 360.0);
-    return instance;
+    return SpiralGeometryParameters(3.0, 0.5, 3.0, 360.0);
 }
 
 std::shared_ptr<BaseGeometryParameters> SpiralGeometryParameters::Clone() const

@@ -24,8 +24,8 @@ public:
     SpiralGeometryParameters& operator=(const SpiralGeometryParameters& other) = default;
     ~SpiralGeometryParameters() override;
 
-    /// A copy of the kind's default instance (caches included), built once on
-    /// first use.
+    /// The kind's default instance with empty caches, built at each call so
+    /// that its labels follow the translator of the moment.
     static SpiralGeometryParameters S_GetDefault();
 
     /// A new spiral with the same values and empty caches.

@@ -16,8 +16,7 @@ StraightRunGeometryParameters::~StraightRunGeometryParameters() = default;
 
 StraightRunGeometryParameters StraightRunGeometryParameters::S_GetDefault()
 {
-    static const StraightRunGeometryParameters instance(4.5, 1.5, 2.6, 30.0);
-    return instance;
+    return StraightRunGeometryParameters(4.5, 1.5, 2.6, 30.0);
 }
 
 std::shared_ptr<BaseGeometryParameters> StraightRunGeometryParameters::Clone() const

@@ -17,8 +17,7 @@ TShapeGeometryParameters::~TShapeGeometryParameters() = default;
 
 TShapeGeometryParameters TShapeGeometryParameters::S_GetDefault()
 {
-    static const TShapeGeometryParameters instance(10.0, 10.0, 4.0, 4.0);
-    return instance;
+    return TShapeGeometryParameters(10.0, 10.0, 4.0, 4.0);
 }
 
 std::shared_ptr<BaseGeometryParameters> TShapeGeometryParameters::Clone() const

@@ -286,8 +286,7 @@ std::string Settings::GetAttributeKey(int typeId) const
 {
     if (const Attribute* attribute = FindAttribute(typeId))
         return attribute->GetKey();
-    static const std::string S_none = TranslateString("ctxDefault", "<none>");
-    return S_none;
+    return TranslateString("ctxDefault", "<none>");
 }
 
 bool Settings::Equals(const Settings* other) const

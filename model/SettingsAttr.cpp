@@ -32,12 +32,11 @@ const AttributeDeclarationStatics& DebugFolder::Statics()
     return S_statics;
 }
 
-const StringAttributeData& DebugFolder::Default()
+StringAttributeData DebugFolder::Default()
 {
-    // The settings build theirs from a fresh translation; this one serves
-    // attributes made without a prototype.
-    static const StringAttributeData S_default(TranslateString("ctxDefault", "debug"));
-    return S_default;
+    // Serves attributes made without a prototype. A fresh translation each
+    // time, as the settings make theirs, so a later translator counts.
+    return StringAttributeData(TranslateString("ctxDefault", "debug"));
 }
 
 const AttributeDeclarationStatics& FrameRate::Statics()

@@ -47,7 +47,8 @@ struct XSIExportVersion : AttributeImpl<XSIExportVersion, StringAttributeData> {
 /// "AttrSettingsDebugFolder".
 struct DebugFolder : AttrWithDefault<AttributeImpl<DebugFolder, StringAttributeData>> {
     using AttrWithDefault::AttrWithDefault;
-    static const StringAttributeData& Default();
+    /// "debug", translated at each call.
+    static StringAttributeData Default();
     static const AttributeDeclarationStatics& Statics();
     static int TypeId() { return Statics().typeId; }
 };

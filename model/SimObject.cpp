@@ -610,12 +610,11 @@ const AttributeData& SimObject::GetAttributeData(int typeId) const
     return attribute ? attribute->GetData() : S_empty;
 }
 
-const std::string& SimObject::GetAttributeKey(int typeId) const
+std::string SimObject::GetAttributeKey(int typeId) const
 {
     if (const Attribute* attribute = FindAttribute(typeId))
         return attribute->GetKey();
-    static const std::string S_none = TranslateString("ctxDefault", "<none>");
-    return S_none;
+    return TranslateString("ctxDefault", "<none>");
 }
 
 bool SimObject::IsAttributeIdInUse(int typeId) const

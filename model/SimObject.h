@@ -238,8 +238,8 @@ public:
     bool HasAttribute(int typeId) const { return attributes.HasAttribute(typeId); }
     /// The value of the attribute, or the shared empty value when absent.
     const AttributeData& GetAttributeData(int typeId) const;
-    /// The attribute's key, or the translated "<none>" when absent.
-    const std::string& GetAttributeKey(int typeId) const;
+    /// The attribute's key, or "<none>" translated at the call when absent.
+    std::string GetAttributeKey(int typeId) const;
     /// IsAttributeInUse of the attribute; false when absent.
     bool IsAttributeIdInUse(int typeId) const;
     /// Writes, through this object's attributes, every value of `source` that

@@ -175,9 +175,8 @@ void QXProjectData::Read(ObjectDB& db, Settings& settings, IssueSet& issues)
 void QXProjectData::Save(const ObjectDB& db, const Settings& settings)
 {
     xml::Document document(path_);
-    const std::string version = FormatPackedVersion(kSdkRuntimeVersion);
-    document.SetFormatVersion(version);
-    document.SetContentVersion(version);
+    document.SetFormatVersion(FormatPackedVersion(kSdkRuntimeVersion));
+    document.SetContentVersion(FormatPackedVersion(kProjectContentVersion));
     document.SetRuntimeVersion(kSdkRuntimeVersion);
     xml::Group* root = document.CreateRoot(S_rootName);
     settings.WriteXml(root->AddGroup(S_settingsName));

@@ -23,6 +23,7 @@
 #include "app/AnalyticsClientOptions.h"
 #include "app/AnalyticsClientTransport.h"
 #include "app/AnalyticsEvents.h"
+#include "app/VersionText.h"
 #include "tests/app/AppEnvironment.h"
 
 namespace {
@@ -325,7 +326,7 @@ TEST_F(AnalyticsClientTest, ConfiguredClientPostsIdentifyAndTheEventToALocalList
     EXPECT_EQ(info.at("duration"), 1.5);
     EXPECT_EQ(info.at("completed"), true);
     EXPECT_EQ(info.at("source"), "sdk");
-    EXPECT_EQ(info.at("version"), "11.8.14.0");
+    EXPECT_EQ(info.at("version"), QX_VERSION_TEXT);
     EXPECT_EQ(info.at("release_type"), "release");
     EXPECT_EQ(info.at("session_guid"), GetSessionIdentifier());
     EXPECT_TRUE(info.contains("timestamp"));

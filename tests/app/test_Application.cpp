@@ -1,10 +1,13 @@
 #include "app/Application.h"
 
+#include <atomic>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include "app/MsgDelegate.h"
 #include "model/LocaleListSeparator.h"
 #include "tests/app/AppEnvironment.h"
+#include "tests/support/EchoTranslator.h"
 
 namespace {
 
@@ -40,6 +44,43 @@ public:
 
 private:
     int quitAfter_;
+};
+
+// An application that does not limit its update rate, so Run waits for
+// requests between updates; counts its updates for another thread to read.
+class WaitingApplication : public Application {
+public:
+    WaitingApplication() : Application("Waiting") {}
+    void OnUpdate() override { ++updates; }
+
+    std::atomic<int> updates{0};
+};
+
+// Waits up to two seconds for the condition; true when it came.
+template <typename Condition>
+bool Eventually(Condition condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Gives the shared application back the device information it had.
+class DeviceInfoRestorer {
+public:
+    explicit DeviceInfoRestorer(Application& app) : app_(app), saved_(app.GetDeviceInfo()) {}
+    ~DeviceInfoRestorer() { app_.SetDeviceInfo(saved_); }
+    DeviceInfoRestorer(const DeviceInfoRestorer&) = delete;
+    DeviceInfoRestorer& operator=(const DeviceInfoRestorer&) = delete;
+
+private:
+    Application& app_;
+    DeviceInfo saved_;
 };
 
 struct Event {
@@ -217,14 +258,68 @@ TEST(Application, RunLoopsUntilQuitAndReturnsAtOnceWhenQuitCameFirst)
     EXPECT_EQ(quitFirst.updates, 0);
 }
 
+TEST(Application, RunWithoutARateLimitSleepsUntilARequestOrQuitComes)
+{
+    WaitingApplication app;
+    std::atomic<bool> returned{false};
+    bool result = false;
+    std::thread loop([&] {
+        result = app.Run();
+        returned = true;
+    });
+
+    ASSERT_TRUE(Eventually([&] { return app.updates.load() >= 1; }));
+    // A loop that spun would have updated thousands of times by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(app.updates.load(), 1);
+
+    app.PostRequest(7);  // a code without a meaning still wakes the loop for one update
+    EXPECT_TRUE(Eventually([&] { return app.updates.load() == 2; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(app.updates.load(), 2);
+    EXPECT_FALSE(returned.load());
+
+    // Quit from another thread ends the wait without a further update.
+    app.Quit();
+    EXPECT_TRUE(Eventually([&] { return returned.load(); }));
+    loop.join();
+    EXPECT_TRUE(result);
+    EXPECT_EQ(app.updates.load(), 2);
+}
+
+TEST(Application, AQuitRequestPostedFromAnotherThreadEndsAWaitingRun)
+{
+    WaitingApplication app;
+    std::thread loop([&] { app.Run(); });
+    ASSERT_TRUE(Eventually([&] { return app.updates.load() >= 1; }));
+    app.PostRequest(Application::S_quitRequest);
+    loop.join();  // hangs here if the loop missed the request
+    EXPECT_TRUE(app.IsQuitRequested());
+    EXPECT_EQ(app.updates.load(), 2);
+}
+
 TEST(Application, RequestDisplayNames)
 {
     EXPECT_EQ(Application::GetRequestDisplayName(1), "Quit");
     EXPECT_EQ(Application::GetRequestDisplayName(0), "<none>");
     EXPECT_EQ(Application::GetRequestDisplayName(2), "<none>");
-    // No version text is ever set, and the fallback is fixed at first use.
-    EXPECT_EQ(Application::GetVersionText(), "Unknown");
-    EXPECT_EQ(&Application::GetVersionText(), &Application::GetVersionText());
+}
+
+TEST(Application, TextsFollowTheTranslatorOfTheMoment)
+{
+    Application unnamed("");
+    EXPECT_EQ(unnamed.GetProductName(), "Unknown");
+    EXPECT_EQ(Application::GetRequestDisplayName(1), "Quit");
+    {
+        qxtest::EchoTranslatorGuard echo;
+        EXPECT_EQ(unnamed.GetProductName(), "ctxDefault|Unknown");
+        EXPECT_EQ(Application::GetRequestDisplayName(1), "ctxDefaultVerb|Quit");
+        EXPECT_EQ(Application::GetRequestDisplayName(0), "ctxDefault|<none>");
+        // A version is a number: no translator touches it.
+        EXPECT_EQ(Application::GetVersionText(), QX_VERSION_TEXT);
+    }
+    EXPECT_EQ(unnamed.GetProductName(), "Unknown");
+    EXPECT_EQ(Application("Named").GetProductName(), "Named");
 }
 
 TEST(Application, ProjectRegistry)
@@ -254,6 +349,7 @@ TEST(Application, ProjectRegistry)
 TEST(Application, DeviceInfoChangeIsSentOnlyForADifferentRecord)
 {
     Application& app = qxtest::GetTestApplication();
+    const DeviceInfoRestorer restore(app);  // declared first: restores after the delegates are gone
     int changes = 0;
     MsgDelegate<AppDeviceInfoChangeMsg> changed([&](const AppDeviceInfoChangeMsg&) { ++changes; });
     changed.Connect(&app);

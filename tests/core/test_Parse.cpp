@@ -6,6 +6,8 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,21 +78,82 @@ TEST(ParseFloat, UsesTheFloatRange)
     EXPECT_EQ(ParseFloat("", -1.0f), -1.0f);
 }
 
+// Numbers as a German host writes them: "," before the decimals, "." between
+// groups of three digits.
+class DecimalCommaPunctuation : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+// For its lifetime the process runs as a host with a decimal-comma locale
+// would: the global C++ locale gets the punctuation above (built here, so no
+// locale needs to be installed on the machine), and the C library's numeric
+// locale becomes a decimal-comma one when the machine has one.
+class DecimalCommaHost {
+public:
+    DecimalCommaHost()
+        : savedC_(CurrentCLocale()),
+          savedGlobal_(std::locale::global(std::locale(std::locale::classic(), new DecimalCommaPunctuation)))
+    {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+            if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+                cLocaleChanged_ = true;
+                break;
+            }
+        }
+    }
+    ~DecimalCommaHost()
+    {
+        // Restoring a named global locale also resets the C locale, so the C
+        // locale is put back last.
+        std::locale::global(savedGlobal_);
+        std::setlocale(LC_ALL, savedC_.c_str());
+    }
+    DecimalCommaHost(const DecimalCommaHost&) = delete;
+    DecimalCommaHost& operator=(const DecimalCommaHost&) = delete;
+
+    /// Whether the C library's numeric locale has a decimal comma too.
+    bool CLocaleChanged() const { return cLocaleChanged_; }
+
+private:
+    static std::string CurrentCLocale()
+    {
+        const char* current = std::setlocale(LC_ALL, nullptr);
+        return current != nullptr ? current : "C";
+    }
+
+    std::string savedC_;
+    std::locale savedGlobal_;
+    bool cLocaleChanged_ = false;
+};
+
 TEST(ParseDouble, IgnoresADecimalCommaLocaleOfTheHost)
 {
     // Stored files always use "."; a host that switches to a decimal-comma
-    // locale must not change how they read.
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
-        std::setlocale(LC_NUMERIC, "de_DE") == nullptr) {
-        GTEST_SKIP() << "no decimal-comma locale installed";
+    // locale must change neither how they read nor how numbers are written.
+    const DecimalCommaHost host;
+    std::ostringstream hostStream;
+    hostStream << 1234.5;
+    ASSERT_EQ(hostStream.str(), "1.234,5") << "the host's locale is not in effect";
+    if (host.CLocaleChanged()) {
+        EXPECT_EQ(std::string(std::localeconv()->decimal_point), ",");
     }
-    const double value = ParseDouble("1.5", -1.0);
-    const float single = ParseFloat("2.5", -1.0f);
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_EQ(value, 1.5);
-    EXPECT_EQ(single, 2.5f);
+
+    EXPECT_EQ(ParseDouble("1.5", -1.0), 1.5);
+    EXPECT_EQ(ParseFloat("2.5", -1.0f), 2.5f);
+    EXPECT_EQ(ParseDouble("1,5", -1.0), 1.0);  // a comma still ends the number
+    EXPECT_EQ(ParseIntOrDefault("1234", -1), 1234);
+    std::vector<double> list;
+    ParseDoubleList("[1.5,2.25]", ',', -1.0, list);
+    EXPECT_EQ(list, (std::vector<double>{1.5, 2.25}));
+
+    EXPECT_EQ(DoubleToString(1234.5), "1234.5");
+    EXPECT_EQ(IntToString(1234567), "1234567");
+    EXPECT_EQ(FormatDoubleWithPrecision(0.25, 3), "0.250");
+    EXPECT_EQ(FormatDoubleList({1.5, 2.25}, ',', 0), "[1.5,2.25]");
+    EXPECT_EQ(FormatIntList({1000, 2}, ',', 0), "[1000,2]");
 }
 
 TEST(ParseBool, CharacterSetRule)

@@ -92,8 +92,15 @@ TEST(ThreadTest, StackSizeFollowsTheMiBArgument) {
         qxpl::ThreadHandle handle;
         ASSERT_TRUE(qxpl::StartThread([&] { seen = CurrentStackSize(); }, 0, c.stackSizeMiB, handle));
         ASSERT_TRUE(WaitUntilFinished(handle));
-        EXPECT_EQ(seen.load(), c.expectedBytes == 0 ? defaultSize : c.expectedBytes)
+        // The C library may hand out more than asked: it rounds up and reuses
+        // the cached stack of an ended thread when that one is large enough.
+        EXPECT_GE(seen.load(), c.expectedBytes == 0 ? defaultSize : c.expectedBytes)
             << "stack size argument " << c.stackSizeMiB;
+        if (c.stackSizeMiB > 64) {
+            // No thread of this process ever asks for more than 64 MiB, so no
+            // reused stack reaches 65 MiB: the request was capped.
+            EXPECT_LT(seen.load(), std::size_t{65} << 20) << "stack size argument " << c.stackSizeMiB;
+        }
     }
 }
 

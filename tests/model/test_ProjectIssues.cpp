@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/VersionText.h"
 #include "model/IssueSet.h"
 #include "model/ProjectIssue.h"
 #include "tests/model/test_IssueObjects.h"
@@ -46,8 +47,8 @@ TEST(ProjectIssue, VersionCodesNameTheProjectAndTheDottedVersion)
         EXPECT_EQ(record.description.empty(), c.code != 2001) << c.code;
     }
     EXPECT_EQ(MakeExperimentalVersionIssue(0x06FFFFFF)->Compile(nullptr).description,
-              "The version of Unknown used to save the file was experimental.  "
-              "The project may not behave as expected.");
+              std::string("The version of ") + QX_VERSION_TEXT +
+                  " used to save the file was experimental.  The project may not behave as expected.");
 }
 
 TEST(ProjectIssue, DroppedPropertiesNameTheirSubject)
