@@ -20,6 +20,7 @@
 #include "geometry/PickRay.h"
 #include "model/Handle.h"
 #include "tests/geometry/test_BodyProbe.h"
+#include "tests/support/ExpectMessage.h"
 
 using bodytest::CallLog;
 using bodytest::ProbeGeometry;
@@ -266,7 +267,7 @@ TEST_F(BodyOperations, RealGeometriesAreClonedNotChanged)
 
     // An edit the mesh refuses propagates and leaves the mesh in place.
     body.SetGeometries({body.GetFirstGeometry(), mesh}, false);
-    EXPECT_THROW(body.Translate({1, 0, 0}), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { body.Translate({1, 0, 0}); }, "is not available in this build"));
     EXPECT_EQ(body.GetGeometryAtIndex(1), mesh);
     EXPECT_EQ(mesh->GetReferenceCount(), 1);
 }

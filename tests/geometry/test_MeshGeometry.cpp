@@ -2,6 +2,7 @@
 #include "geometry/PlaneFrame.h"
 
 #include "core/Exception.h"
+#include "tests/support/ExpectMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -328,8 +329,10 @@ TEST(MeshGeometry, DeletesWholeGeometryWhenNoFaceSurvives)
 TEST(MeshGeometry, OperationsNotYetAvailableRefuseLoudly)
 {
     MeshGeometry mesh = Cube();
-    EXPECT_THROW(mesh.Translate(Vec3d(1, 0, 0)), zr::Exception);
-    EXPECT_THROW((void)mesh.GetCentroid(), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { mesh.Translate(Vec3d(1, 0, 0)); },
+                                          "The mesh operation Translate is not available in this build."));
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { (void)mesh.GetCentroid(); },
+                                          "The mesh operation GetCentroid is not available in this build."));
     // Nothing was changed by the refusal.
     EXPECT_EQ(mesh.GetVertices()[1], Vec3d(1, 0, 0));
 }

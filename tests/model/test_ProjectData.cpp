@@ -191,7 +191,8 @@ TEST_F(ProjectDataFolder, MissingFileIsNamedInTheError)
     Settings settings;
     IssueSet issues;
     QXProjectData data(path, CreateToken);
-    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { data.Open(db, settings, issues); }, "Unable to open project file: " + path));
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { data.Open(db, settings, issues); },
+                                          "Unable to open project file: " + path));
 }
 
 TEST_F(ProjectDataFolder, RefusedDocumentLeavesTheSettingsAlone)
@@ -212,7 +213,8 @@ TEST_F(ProjectDataFolder, RefusedDocumentLeavesTheSettingsAlone)
     settings.FindAttributeForUpdate(SettingsAttr::RandomSeed::TypeId())->SetValue(4321);
     IssueSet issues;
     QXProjectData data(path, CreateToken);
-    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { data.Open(db, settings, issues); }, "Unable to open/parse file " + path));
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { data.Open(db, settings, issues); },
+                                          "Unable to open/parse file " + path));
     EXPECT_EQ(Seed(settings), 4321);
 }
 
