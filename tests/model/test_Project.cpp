@@ -485,6 +485,7 @@ TEST_F(SpoiledProjectFiles, RefusedFileLeavesTheOpenProjectAsItWas)
         SCOPED_TRACE(c.what);
         std::string text = saved;
         c.spoil(text);
+        ASSERT_NE(text, saved);
         WriteText(badPath, text);
         IssueSet issues;
         QXProjectData data(badPath, CreateTestObject);
