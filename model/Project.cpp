@@ -171,6 +171,9 @@ void Project::New()
 void Project::Open(ProjectData& data, IssueSet& issues)
 {
     try {
+        // The stored form is loaded and checked before the open project is
+        // closed: a user who picks the wrong file keeps the project they had.
+        data.Check(issues);
         Reset();
         data.Open(*objectDB, *settings, issues);
         ApplyRandomSeedOverride();

@@ -3,7 +3,8 @@
 // The open project inside the library: owns the object database, the project
 // settings and the work manager, and carries the project through its life.
 //
-//   construct -> New | Open | OpenFromProject (each resets first) -> edit
+//   construct -> New | Open | OpenFromProject (each resets first; Open checks
+//             the stored form before that) -> edit
 //             -> Validate -> CompileForSimulation -> run -> DeleteCompile
 //             -> SaveToFile (any time while open) -> Close | destroy
 //
@@ -60,8 +61,13 @@ public:
     /// An empty open project holding the default profile. Runs neither
     /// InitObjects nor RebuildNetwork.
     void New();
-    /// Reads the stored form (ProjectData::Open), initialises the objects and
-    /// rebuilds the network. A zr::Exception propagates and leaves the project
+    /// Checks the stored form (ProjectData::Check) before anything is reset:
+    /// a form refused there (missing, malformed, of a newer version, ...)
+    /// throws zr::Exception and leaves an open project as it was, with its
+    /// objects, settings, registry identifier and subscribers. Then resets,
+    /// reads the stored form (ProjectData::Open), initialises the objects and
+    /// rebuilds the network. A zr::Exception after the check (a stored form
+    /// that fails only while reading) propagates and leaves the project
     /// closed, not registered and without ProjectOpenEndMsg. Problems found
     /// while reading are recorded in `issues` by the stored form.
     void Open(ProjectData& data, IssueSet& issues);

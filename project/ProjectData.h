@@ -12,7 +12,9 @@ class Settings;
 ///        -> clear the database, reset the settings -> Read
 ///
 /// Because every check happens in Prepare, a stored form that cannot be read
-/// throws before the database or the settings have been touched.
+/// throws before the database or the settings have been touched. A project
+/// calls Check before it closes what is open, so that a refused file leaves
+/// the open project as it was.
 class ProjectData {
 public:
     virtual ~ProjectData() = default;
@@ -24,14 +26,21 @@ public:
     /// Problems with single objects or values go to `issues`.
     virtual void Read(ObjectDB& db, Settings& settings, IssueSet& issues) = 0;
 
-    /// Prepare, then empties the database (ObjectDB::Clear), resets every
-    /// setting that is not kept on reset to its default, and Read. A
-    /// zr::Exception from Prepare leaves the database and the settings as they
-    /// were.
+    /// Loads and checks the whole stored form (Prepare) without touching any
+    /// database or settings; throws zr::Exception when it cannot be read. The
+    /// next Open reads what was prepared here instead of loading it again.
+    void Check(IssueSet& issues);
+    /// Prepare (unless Check just did), then empties the database
+    /// (ObjectDB::Clear), resets every setting that is not kept on reset to
+    /// its default, and Read. A zr::Exception from Prepare leaves the database
+    /// and the settings as they were.
     void Open(ObjectDB& db, Settings& settings, IssueSet& issues);
 
 protected:
     /// Loads and checks the whole stored form before anything is cleared;
     /// throws zr::Exception when it cannot be read. Nothing in the base.
     virtual void Prepare(IssueSet& issues);
+
+private:
+    bool checked_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "app/Log.h"
 #include "app/VersionText.h"
 #include "core/Exception.h"
+#include "core/GlobalIDText.h"
 #include "core/MessageFormat.h"
 #include "core/TextConversion.h"
 #include "core/xml/Document.h"
@@ -53,6 +55,16 @@ bool IsXmlName(const std::string& text)
         return IsAsciiLetter(byte) || (byte >= '0' && byte <= '9') || byte == '_' || byte == '-' || byte == '.' ||
                byte >= 0x80;
     });
+}
+
+// Names two objects that hold the same index or identifier; the names come
+// in alphabetical order, as the file's order of objects is not kept.
+std::string SameValueText(const std::string& first, const std::string& second, const std::string& path,
+                          const std::string& what)
+{
+    const bool swap = second < first;
+    return "The objects \"" + (swap ? second : first) + "\" and \"" + (swap ? first : second) + "\" in " + path +
+           " have the same " + what + ".";
 }
 
 }  // namespace
@@ -125,8 +137,10 @@ void QXProjectData::Prepare(IssueSet& issues)
     if (objectsGroup) {
         std::vector<const xml::Group*> groups;
         objectsGroup->GetGroups(groups);
-        std::set<int> indexes;
-        std::set<qx::GlobalID> ids;
+        // Who holds each index and identifier so far, to name both holders of
+        // a repeat.
+        std::map<int, std::string> indexes;
+        std::map<qx::GlobalID, std::string> ids;
         for (const xml::Group* group : groups) {
             const std::string kind = ElementText(*group, "ObjectType");
             std::unique_ptr<SimObject> object = creator_ ? creator_(kind, ElementText(*group, "ObjectSubType")) : nullptr;
@@ -137,11 +151,15 @@ void QXProjectData::Prepare(IssueSet& issues)
             // The group name stands in for names that are no XML names.
             if (const xml::Element* name = group->GetElement("Name", false); name && !name->GetValue().empty())
                 object->SetName(name->GetValue());
-            if (object->GetIndex() < 0 || !indexes.insert(object->GetIndex()).second)
-                Fail("The object \"" + object->GetName() + "\" in " + path_ + " has a missing or repeated ID " +
-                     ToString(object->GetIndex()) + ".");
-            if (object->GetGlobalID() == qx::GlobalID::Nil() || !ids.insert(object->GetGlobalID()).second)
-                Fail("The object \"" + object->GetName() + "\" in " + path_ + " has a missing or repeated GlobalID.");
+            const std::string& name = object->GetName();
+            if (object->GetIndex() < 0)
+                Fail("The object \"" + name + "\" in " + path_ + " has no valid ID.");
+            if (const auto [at, added] = indexes.emplace(object->GetIndex(), name); !added)
+                Fail(SameValueText(at->second, name, path_, "ID " + ToString(object->GetIndex())));
+            if (object->GetGlobalID() == qx::GlobalID::Nil())
+                Fail("The object \"" + name + "\" in " + path_ + " has no valid GlobalID.");
+            if (const auto [at, added] = ids.emplace(object->GetGlobalID(), name); !added)
+                Fail(SameValueText(at->second, name, path_, "GlobalID " + qx::GlobalIDToString(object->GetGlobalID())));
             objects.push_back(std::move(object));
         }
     }

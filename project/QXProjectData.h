@@ -55,7 +55,9 @@ public:
 protected:
     /// Loads and checks the whole document and builds every object aside: a
     /// malformed document, one of a newer version (issue 2002), an unknown
-    /// kind or an index or identifier given twice throws zr::Exception.
+    /// kind, an object that cannot be read, or an index or identifier missing
+    /// or given twice throws zr::Exception (naming the object where one is at
+    /// fault).
     void Prepare(IssueSet& issues) override;
 
 private:

@@ -16,6 +16,7 @@
 #include "core/xml/Document.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
+#include "tests/support/ExpectMessage.h"
 
 namespace {
 
@@ -315,14 +316,16 @@ TEST(ListXmlIdentifiers, ReadFromNamedElements)
     EXPECT_EQ(xml::GetGlobalID(group, "Bad", kB, false), kB);
     EXPECT_EQ(xml::GetGlobalID(group, "Missing", kB, false), kB);
     EXPECT_EQ(xml::GetGlobalID(group, "Nested", kB, false), kB);  // a group is no element
-    EXPECT_THROW(xml::GetGlobalID(group, "Missing", kB, true), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { xml::GetGlobalID(group, "Missing", kB, true); },
+                                          "Unable to find element Missing in group Object"));
 
     std::vector<qx::GlobalID> list{kB};
     xml::GetGlobalIDList(group, "Targets", list, kNil, false);
     EXPECT_EQ(list, (std::vector<qx::GlobalID>{kB, kA, kNil, kB}));  // appended, blank item nil
     xml::GetGlobalIDList(group, "Missing", list, kNil, false);
     EXPECT_EQ(list.size(), 4u);
-    EXPECT_THROW(xml::GetGlobalIDList(group, "Missing", list, kNil, true), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { xml::GetGlobalIDList(group, "Missing", list, kNil, true); },
+                                          "Unable to find element Missing in group Object"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Exception.h"
+#include "tests/support/ExpectMessage.h"
 
 namespace {
 
@@ -73,13 +74,24 @@ TEST(CompressedBufferTest, TruncatedOrCorruptDataFailsLoudly) {
     flipped[flipped.size() - 2] ^= 0x40;  // Adler-32 mismatch
     ByteList badHeader = packed;
     badHeader[1] = 0xDB;                   // header check fails
-    const ByteList cases[] = {
-        {}, lastByteMissing, halfOfIt, bigHalf, flipped, badHeader,
-        Bytes("<?xml version=\"1.0\"?><Project/>"),
-        {0x78, 0xDA},
+    // A stream that ends early is told apart from one that is damaged.
+    const std::string truncated = "The compressed data is truncated: it ends after ";
+    const struct {
+        ByteList bytes;
+        std::string message;
+    } cases[] = {
+        {{}, truncated + "0 of 0 bytes"},
+        {lastByteMissing, truncated},
+        {halfOfIt, truncated},
+        {bigHalf, truncated},
+        {flipped, "The compressed data is corrupt: incorrect data check."},
+        {badHeader, "The compressed data is corrupt: incorrect header check."},
+        {Bytes("<?xml version=\"1.0\"?><Project/>"), "The compressed data is corrupt: incorrect header check."},
+        {{0x78, 0xDA}, truncated + "2 of 2 bytes"},
     };
-    for (const ByteList& bytes : cases) {
-        EXPECT_THROW(InflateByteList(bytes), zr::Exception) << bytes.size() << " bytes";
+    for (const auto& c : cases) {
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { InflateByteList(c.bytes); }, c.message))
+            << c.bytes.size() << " bytes";
     }
 
     EXPECT_THROW(InflateBytes(packed.data(), -1), zr::Exception);
@@ -174,7 +186,8 @@ TEST(CompressedBufferTest, ScrambleFixtureAndRoundTrips) {
 TEST(CompressedBufferTest, LockedFormKeyIsASettingWithTheBuiltInDefault) {
     EXPECT_EQ(GetLockedFormKey(), GetBuiltInLockedFormKey());
     EXPECT_FALSE(GetBuiltInLockedFormKey().empty());
-    EXPECT_THROW(SetLockedFormKey(""), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { SetLockedFormKey(""); },
+                                          "The key of the locked project form must not be empty."));
 
     const std::string project = "<?xml version=\"1.0\"?><Project/>";
     const ByteList locked = ScrambleBytes(DeflateText(project), GetLockedFormKey());

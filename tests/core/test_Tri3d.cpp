@@ -2,6 +2,7 @@
 #include "core/Tri3d.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
+#include "tests/support/ExpectMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,8 @@ TEST(Tri3d, ReadElementList) {
 
     xml::ReadElementList(group, "Missing", kDefault, list, false);
     EXPECT_EQ(list.size(), 2u);
-    EXPECT_THROW(xml::ReadElementList(group, "Missing", kDefault, list, true), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { xml::ReadElementList(group, "Missing", kDefault, list, true); },
+                                          "Unable to find element Missing in group Mesh"));
 }
 
 TEST(Tri3d, TriangulateFanAndStrip) {

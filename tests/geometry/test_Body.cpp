@@ -16,6 +16,7 @@
 #include "model/IssueSet.h"
 #include "query/TextureData.h"
 #include "tests/geometry/test_BodyProbe.h"
+#include "tests/support/ExpectMessage.h"
 
 using bodytest::ProbeGeometry;
 using bodytest::TestPolyline;
@@ -212,7 +213,8 @@ TEST_F(BodyTest, ApplyChangePassesExceptionsOnAndReleasesTheSnapshot)
     auto* probe = new ProbeGeometry();
     body.SetGeometry(probe, false);
     body.changeCallback = [](const std::shared_ptr<Body>&) {};
-    EXPECT_THROW(body.ApplyChange([]() -> bool { throw zr::Exception("refused"); }), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { body.ApplyChange([]() -> bool { throw zr::Exception("refused"); }); },
+                                          "refused"));
     EXPECT_EQ(probe->GetReferenceCount(), 1);
 }
 
@@ -324,9 +326,13 @@ TEST_F(BodyTest, BadXmlLeavesTheBodyAsItWas)
     body.SetGeometry(kept, false);
 
     EXPECT_FALSE(body.ReadXml(makeStored("Geometry1", "NoSuchGeometry").get()));
-    EXPECT_THROW(body.ReadXml(makeStored("Geo", "MeshGeometry").get()), zr::Exception);
-    EXPECT_THROW(body.ReadXml(makeStored("Geometry99999999999", "MeshGeometry").get()), zr::Exception);
-    EXPECT_THROW(body.ReadXml(makeStored("Geometry-1", "MeshGeometry").get()), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { body.ReadXml(makeStored("Geo", "MeshGeometry").get()); },
+                                          "The component group \"Geo\" has no index"));
+    EXPECT_TRUE(qxtest::ThrowsWithMessage(
+        [&] { body.ReadXml(makeStored("Geometry99999999999", "MeshGeometry").get()); },
+        "The component group \"Geometry99999999999\" names an index out of range."));
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { body.ReadXml(makeStored("Geometry-1", "MeshGeometry").get()); },
+                                          "The component group \"Geometry-1\" names an index out of range."));
 
     EXPECT_EQ(body.GetGeometryCount(), 1);
     EXPECT_EQ(body.GetFirstGeometry(), kept);

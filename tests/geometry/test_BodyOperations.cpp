@@ -20,6 +20,7 @@
 #include "geometry/PickRay.h"
 #include "model/Handle.h"
 #include "tests/geometry/test_BodyProbe.h"
+#include "tests/support/ExpectMessage.h"
 
 using bodytest::CallLog;
 using bodytest::ProbeGeometry;
@@ -276,7 +277,8 @@ TEST_F(BodyOperations, RealGeometriesAreClonedNotChanged)
 
     // An edit the mesh refuses propagates and leaves the body's mesh in place.
     const geometry::Geometry* held = body.GetGeometryAtIndex(1);
-    EXPECT_THROW(body.MirrorAcross(Plane3d(Vec3d(1, 0, 0), Vec3d())), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { body.MirrorAcross(Plane3d(Vec3d(1, 0, 0), Vec3d())); },
+                                          "is not available in this build"));
     EXPECT_EQ(body.GetGeometryAtIndex(1), held);
     EXPECT_EQ(held->GetReferenceCount(), 1);
 }

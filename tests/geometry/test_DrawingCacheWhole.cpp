@@ -16,6 +16,7 @@
 #include "geometry/DrawingPerCache.h"
 #include "geometry/DrawingRegionData.h"
 #include "geometry/MeshGeometry.h"
+#include "tests/support/ExpectMessage.h"
 
 namespace {
 
@@ -339,7 +340,8 @@ TEST(DrawingCacheRegions, MeshReferencesFollowCopies)
 TEST(DrawingCacheRegions, UnavailableDetectionRefusesAndKeepsNothing)
 {
     DrawingGeometry d;
-    EXPECT_THROW(geometry::GetRegionCount(d, {}), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { geometry::GetRegionCount(d, {}); },
+                                          "Region detection of drawings is not available in this build."));
     EXPECT_FALSE(d.region2dData.IsFilled());
 }
 

@@ -9,6 +9,7 @@
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
 #include "geometry/DrawingShape.h"
+#include "tests/support/ExpectMessage.h"
 
 using geometry::DrawingShape;
 
@@ -146,36 +147,57 @@ TEST(DrawingShapeXml, ReadsHandWrittenGroups)
 TEST(DrawingShapeXml, MalformedGroupsAreRefusedAndChangeNothing)
 {
     const std::string spline = Element("Type", "DrawingShapeSpline", 3) + Element("PointIndexes", "[0,1,2]", 1);
+    const std::string notIndex = "which is not a point index (a whole number from 0).";
+    const std::string notDegree = "which is not a spline degree (a whole number from 0).";
     const struct {
         const char* what;
         std::string children;
+        std::string message;
     } cases[] = {
-        {"negative index", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,-1]", 1)},
-        {"text index", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,abc]", 1)},
-        {"fraction index", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,1.5]", 1)},
-        {"number with a tail", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,1x]", 1)},
-        {"blank item", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,,1]", 1)},
-        {"index beyond 32 bits", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,4294967296]", 1)},
-        {"negative degree", spline + Element("SplineDegree", "-2", 1)},
-        {"text degree", spline + Element("SplineDegree", "two", 1)},
-        {"huge degree", spline + Element("SplineDegree", "2000000000", 1) + Element("SplineWeights", "[1,1,1]", 2) +
-                            Element("SplineKnots", "[0,0,0,1,1,1]", 2)},
-        {"NaN weight", spline + Element("SplineDegree", "2", 1) + Element("SplineWeights", "[1,nan,1]", 2) +
-                           Element("SplineKnots", "[0,0,0,1,1,1]", 2)},
-        {"text knot", spline + Element("SplineDegree", "2", 1) + Element("SplineWeights", "[1,1,1]", 2) +
-                          Element("SplineKnots", "[0,0,zero,1,1,1]", 2)},
-        {"decreasing knots", spline + Element("SplineDegree", "2", 1) + Element("SplineWeights", "[1,1,1]", 2) +
-                                 Element("SplineKnots", "[0,0,1,0,1,1]", 2)},
-        {"too few weights", spline + Element("SplineDegree", "2", 1) + Element("SplineWeights", "[1,1]", 2) +
-                                Element("SplineKnots", "[0,0,0,1,1,1]", 2)},
-        {"too few knots", spline + Element("SplineDegree", "3", 1) + Element("SplineWeights", "[]", 2) +
-                              Element("SplineKnots", "[0,0,0,1]", 2)},
+        {"negative index", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,-1]", 1),
+         "\"PointIndexes\" holds \"-1\", " + notIndex},
+        {"text index", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,abc]", 1),
+         "\"PointIndexes\" holds \"abc\", " + notIndex},
+        {"fraction index", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,1.5]", 1),
+         "\"PointIndexes\" holds \"1.5\", " + notIndex},
+        {"number with a tail", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,1x]", 1),
+         "\"PointIndexes\" holds \"1x\", " + notIndex},
+        {"blank item", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,,1]", 1),
+         "\"PointIndexes\" holds \"\", " + notIndex},
+        {"index beyond 32 bits", Element("Type", "DrawingShapeLine", 3) + Element("PointIndexes", "[0,4294967296]", 1),
+         "\"PointIndexes\" holds \"4294967296\", " + notIndex},
+        {"negative degree", spline + Element("SplineDegree", "-2", 1), "\"SplineDegree\" holds \"-2\", " + notDegree},
+        {"text degree", spline + Element("SplineDegree", "two", 1), "\"SplineDegree\" holds \"two\", " + notDegree},
+        {"huge degree",
+         spline + Element("SplineDegree", "2000000000", 1) + Element("SplineWeights", "[1,1,1]", 2) +
+             Element("SplineKnots", "[0,0,0,1,1,1]", 2),
+         "spline of degree 2000000000 has 6 knots; it needs at least degree + 2."},
+        {"NaN weight",
+         spline + Element("SplineDegree", "2", 1) + Element("SplineWeights", "[1,nan,1]", 2) +
+             Element("SplineKnots", "[0,0,0,1,1,1]", 2),
+         "\"SplineWeights\" holds \"nan\", which is not a finite number."},
+        {"text knot",
+         spline + Element("SplineDegree", "2", 1) + Element("SplineWeights", "[1,1,1]", 2) +
+             Element("SplineKnots", "[0,0,zero,1,1,1]", 2),
+         "\"SplineKnots\" holds \"zero\", which is not a finite number."},
+        {"decreasing knots",
+         spline + Element("SplineDegree", "2", 1) + Element("SplineWeights", "[1,1,1]", 2) +
+             Element("SplineKnots", "[0,0,1,0,1,1]", 2),
+         "spline knots decrease at knot 3; knots must never decrease."},
+        {"too few weights",
+         spline + Element("SplineDegree", "2", 1) + Element("SplineWeights", "[1,1]", 2) +
+             Element("SplineKnots", "[0,0,0,1,1,1]", 2),
+         "spline has 2 weights; its degree and knots need 3."},
+        {"too few knots",
+         spline + Element("SplineDegree", "3", 1) + Element("SplineWeights", "[]", 2) +
+             Element("SplineKnots", "[0,0,0,1]", 2),
+         "spline of degree 3 has 4 knots; it needs at least degree + 2."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto document = ParseShapeGroup(c.children);
         DrawingShape shape = DrawingShape::S_CreateCircle(8, 9);
-        EXPECT_THROW(shape.ReadXml(document->GetRoot()), zr::Exception);
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { shape.ReadXml(document->GetRoot()); }, c.message));
         EXPECT_EQ(shape.kind, DrawingShape::Circle);
         EXPECT_EQ(shape.pointIndexes, (DrawingShape::PointIndexList{8, 9}));
         EXPECT_EQ(shape.splineData, nullptr);

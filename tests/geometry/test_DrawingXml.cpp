@@ -9,6 +9,7 @@
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
 #include "geometry/DrawingGeometry.h"
+#include "tests/support/ExpectMessage.h"
 
 using geometry::DrawingGeometry;
 using geometry::DrawingShape;
@@ -256,26 +257,33 @@ TEST(DrawingXml, MalformedDrawingsAreRejectedAndKeepTheDrawing)
 {
     struct Case {
         const char* what;
-        const char* extra;  // elements after a frame with three points
+        const char* extra;    // elements after a frame with three points
+        const char* message;  // what the refusal says, after "The drawing cannot be read: "
     };
     const Case cases[] = {
         {"line on a missing point",
-         R"(<ShapePointsLine v="[[0,1],[1,3]]" t="1"/>)"},
+         R"(<ShapePointsLine v="[[0,1],[1,3]]" t="1"/>)",
+         R"(list 1 of "ShapePointsLine" names point 3, but the drawing has 3 points.)"},
         {"negative point index",
-         R"(<ShapePointsEllipse v="[[0,-1,2]]" t="1"/>)"},
+         R"(<ShapePointsEllipse v="[[0,-1,2]]" t="1"/>)",
+         R"(list 0 of "ShapePointsEllipse" names point -1, but the drawing has 3 points.)"},
         {"spline on a missing point",
          R"(<ShapePointsSpline v="[[0,1,7]]" t="1"/><SplineDegrees v="[2]" t="1"/>)"
-         R"(<SplineWeights v="[[1,1,1]]" t="2"/><SplineKnots v="[[0,0,0,1,1,1]]" t="2"/>)"},
+         R"(<SplineWeights v="[[1,1,1]]" t="2"/><SplineKnots v="[[0,0,0,1,1,1]]" t="2"/>)",
+         R"(list 0 of "ShapePointsSpline" names point 7, but the drawing has 3 points.)"},
         {"fewer degrees than splines",
          R"(<ShapePointsSpline v="[[0,1,2],[0,1,2]]" t="1"/><SplineDegrees v="[2]" t="1"/>)"
          R"(<SplineWeights v="[[1,1,1],[1,1,1]]" t="2"/>)"
-         R"(<SplineKnots v="[[0,0,0,1,1,1],[0,0,0,1,1,1]]" t="2"/>)"},
+         R"(<SplineKnots v="[[0,0,0,1,1,1],[0,0,0,1,1,1]]" t="2"/>)",
+         R"("SplineDegrees" holds 1 entries for 2 splines.)"},
         {"fewer knot lists than splines",
          R"(<ShapePointsSpline v="[[0,1,2],[0,1,2]]" t="1"/><SplineDegrees v="[2,2]" t="1"/>)"
-         R"(<SplineWeights v="[[1,1,1],[1,1,1]]" t="2"/><SplineKnots v="[[0,0,0,1,1,1]]" t="2"/>)"},
+         R"(<SplineWeights v="[[1,1,1],[1,1,1]]" t="2"/><SplineKnots v="[[0,0,0,1,1,1]]" t="2"/>)",
+         R"("SplineKnots" holds 1 entries for 2 splines.)"},
         {"negative degree",
          R"(<ShapePointsSpline v="[[0,1,2]]" t="1"/><SplineDegrees v="[-1]" t="1"/>)"
-         R"(<SplineWeights v="[[1,1,1]]" t="2"/><SplineKnots v="[[0,0,1]]" t="2"/>)"},
+         R"(<SplineWeights v="[[1,1,1]]" t="2"/><SplineKnots v="[[0,0,1]]" t="2"/>)",
+         "spline 0 has the negative degree -1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -292,10 +300,11 @@ TEST(DrawingXml, MalformedDrawingsAreRejectedAndKeepTheDrawing)
 
         auto drawing = NonEmptyDrawing();
         const Snapshot before(*drawing);
-        EXPECT_THROW(drawing->ReadXml(group), zr::Exception);
+        const std::string message = std::string("The drawing cannot be read: ") + c.message;
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { drawing->ReadXml(group); }, message));
         before.ExpectSame(*drawing);
         // The factory frees the drawing and passes the error on.
-        EXPECT_THROW(Geometry::S_CreateFromXml(group), zr::Exception);
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { Geometry::S_CreateFromXml(group); }, message));
     }
 }
 
@@ -324,6 +333,8 @@ TEST(DrawingXml, ReadingFewerPointsThanHeldShapesNeedIsRejected)
     AddFrame(group, "[0,0]");
     auto drawing = NonEmptyDrawing();
     const Snapshot before(*drawing);
-    EXPECT_THROW(drawing->ReadXml(&group), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage(
+        [&] { drawing->ReadXml(&group); },
+        "The drawing cannot be read: its shape 0 names point 1, but the group holds only 1 points."));
     before.ExpectSame(*drawing);
 }

@@ -9,6 +9,7 @@
 #include "core/TextConversion.h"
 #include "geometry/EdgeInfo.h"
 #include "geometry/Spline.h"
+#include "tests/support/ExpectMessage.h"
 
 namespace {
 
@@ -130,9 +131,11 @@ TEST(EdgeInfo, UnmeasurableRecordsStayUnmeasured)
     broken.weights.pop_back();
     EdgeInfo info;
     MakeSplineComponent(info, broken);
-    EXPECT_THROW(info.GetLength(), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { info.GetLength(); },
+                                          "needs 3 weights and control points, but has 2 weights"));
     EXPECT_FALSE(info.lengthValid);
-    EXPECT_THROW(info.GetLabel(), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { info.GetLabel(); },
+                                          "needs 3 weights and control points, but has 2 weights"));
     EXPECT_FALSE(info.labelValid);
 
     // A kind set by hand without its curve measures nothing.

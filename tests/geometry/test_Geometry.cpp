@@ -28,6 +28,7 @@
 #include "geometry/PickRay.h"
 #include "geometry/Quad3d.h"
 #include "geometry/TransformableGeometry.h"
+#include "tests/support/ExpectMessage.h"
 
 using geometry::ComponentID;
 using geometry::ComponentList;
@@ -348,7 +349,7 @@ TEST_F(GeometryFactory, FreesTheGeometryWhenItsReaderThrows)
     group.AddElement(xml::ElementForVec3d("Position", Vec3d(1, 2, 3)));
     group.AddElement(xml::ElementForDouble("Corrupt", 1.0));
     const int before = g_destroyed;
-    EXPECT_THROW(Geometry::S_CreateFromXml(&group), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { Geometry::S_CreateFromXml(&group); }, "The marker's data is corrupt."));
     EXPECT_EQ(g_destroyed, before + 1);
 }
 

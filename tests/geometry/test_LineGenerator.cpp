@@ -3,6 +3,7 @@
 #include "geometry/LineGeometryParameters.h"
 #include "geometry/PipeGeometry.h"
 #include "geometry/SnakeGeometryParameters.h"
+#include "tests/support/ExpectMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,9 @@ TEST(LineGenerator, SnakeZigzagsAcrossTheWidth)
 
 TEST(LineGenerator, SnakeRefusesAnUnbuildableTurnCount)
 {
-    EXPECT_THROW(SnakeGeometryParameters(3, 6, 2000000000).CreateGeometry(), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage(
+        [&] { SnakeGeometryParameters(3, 6, 2000000000).CreateGeometry(); },
+        "Unable to generate a line of 2000000000 turns: at most 100000 are allowed."));
 }
 
 TEST(LineGenerator, PipeReachIncludesItsRadii)

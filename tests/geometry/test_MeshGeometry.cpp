@@ -2,6 +2,7 @@
 #include "geometry/PlaneFrame.h"
 
 #include "core/Exception.h"
+#include "tests/support/ExpectMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
+#include "tests/support/ExpectMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -147,13 +148,15 @@ TEST(MeshXml, FaceIndexOutsideTheVertexListIsRefused)
     struct Case {
         const char* vertices;
         const char* faces;
+        const char* message;  // after "read from the XML group refers to "
     };
     const Case cases[] = {
-        {"[0,0,0,1,0,0,0,0,1]", "[0,1,3]"},            // one past the end
-        {"[0,0,0,1,0,0,0,0,1]", "[0,1,2,-1,0,1]"},     // negative
-        {"[0,0,0,1,0,0,0,0,1]", "[0,1,2147483647]"},   // huge
-        {"[]", "[0,1,2]"},                              // faces without vertices
-        {"[0,0,0,1,0,0,0,0]", "[0,1,2]"},               // the third vertex is incomplete
+        {"[0,0,0,1,0,0,0,0,1]", "[0,1,3]", "vertex 3, but the mesh has only 3 vertices."},  // one past the end
+        {"[0,0,0,1,0,0,0,0,1]", "[0,1,2,-1,0,1]", "vertex -1, but the mesh has only 3 vertices."},  // negative
+        {"[0,0,0,1,0,0,0,0,1]", "[0,1,2147483647]", "vertex 2147483647, but the mesh has only 3 vertices."},  // huge
+        {"[]", "[0,1,2]", "vertex 0, but the mesh has only 0 vertices."},  // faces without vertices
+        // The third vertex is incomplete.
+        {"[0,0,0,1,0,0,0,0]", "[0,1,2]", "vertex 2, but the mesh has only 2 vertices."},
     };
     for (const Case& c : cases) {
         xml::Group group("g");
@@ -161,12 +164,14 @@ TEST(MeshXml, FaceIndexOutsideTheVertexListIsRefused)
         AddText(group, "Vertices", c.vertices);
         AddText(group, "Faces", c.faces);
         MeshGeometry mesh(before);
-        EXPECT_THROW(mesh.ReadXml(&group), zr::Exception) << c.faces;
+        const std::string message = std::string("read from the XML group refers to ") + c.message;
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { mesh.ReadXml(&group); }, message)) << c.faces;
         // The mesh keeps what it held.
         EXPECT_TRUE(mesh.IsEqual(&before, 0.0)) << c.faces;
         EXPECT_EQ(mesh.GetEdgeCount(), 3) << c.faces;
         // Through the factory nothing is leaked and the error reaches the caller.
-        EXPECT_THROW(delete geometry::Geometry::S_CreateFromXml(&group), zr::Exception) << c.faces;
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { delete geometry::Geometry::S_CreateFromXml(&group); }, message))
+            << c.faces;
     }
 }
 

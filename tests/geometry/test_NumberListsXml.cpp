@@ -9,6 +9,7 @@
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
 #include "geometry/NumberListsXml.h"
+#include "tests/support/ExpectMessage.h"
 
 TEST(NumberListsText, WritesBracketedListsWithoutSpaces)
 {
@@ -140,8 +141,10 @@ TEST(NumberListsXml, MissingElementsLeaveTheListsOrThrowWhenRequired)
     xml::ReadIntListList(group, "ShapePointsLine", {}, lists, false);
     xml::ReadIntListList(group, "ShapePointsCircle", {}, lists, false);
     EXPECT_EQ(lists, (IntListList{{5}}));
-    EXPECT_THROW(xml::ReadIntListList(group, "ShapePointsLine", {}, lists, true), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { xml::ReadIntListList(group, "ShapePointsLine", {}, lists, true); },
+                                          "Unable to find element ShapePointsLine in group Geometry0"));
     DoubleListList reals;
-    EXPECT_THROW(xml::ReadDoubleListList(group, "SplineWeights", {}, reals, true), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { xml::ReadDoubleListList(group, "SplineWeights", {}, reals, true); },
+                                          "Unable to find element SplineWeights in group Geometry0"));
     EXPECT_TRUE(reals.empty());
 }

@@ -10,6 +10,7 @@
 #include "core/xml/Group.h"
 #include "geometry/NumberText.h"
 #include "geometry/NumericXml.h"
+#include "tests/support/ExpectMessage.h"
 
 namespace {
 
@@ -105,8 +106,10 @@ TEST(NumericXml, ReadersFallBackToTheDefault)
     ExpectVec(xml::ReadVec3d(group, "Blank", Vec3d(1, 2, 3), false), Vec3d(1, 2, 3));
     ExpectVec(xml::ReadVec3d(group, "Missing", Vec3d(1, 2, 3), false), Vec3d(1, 2, 3));
 
-    EXPECT_THROW(xml::ReadDouble(group, "Missing", 4.5, true), zr::Exception);
-    EXPECT_THROW(xml::ReadVec3d(group, "Missing", Vec3d(), true), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { xml::ReadDouble(group, "Missing", 4.5, true); },
+                                          "Unable to find element Missing in group Values"));
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { xml::ReadVec3d(group, "Missing", Vec3d(), true); },
+                                          "Unable to find element Missing in group Values"));
     // a group of that name is not an element
     xml::Group withGroup("Values");
     withGroup.AddGroup("Position");
@@ -124,7 +127,8 @@ TEST(NumericXml, GetDoubleListAppendsAfterWhatTheListHolds)
     xml::GetDoubleList(GroupWithText("Other", "[1]"), "PointData", 0.0, list, false);
     EXPECT_EQ(list.size(), 4u);
 
-    EXPECT_THROW(xml::GetDoubleList(GroupWithText("Other", "[1]"), "PointData", 0.0, list, true),
-                 zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage(
+        [&] { xml::GetDoubleList(GroupWithText("Other", "[1]"), "PointData", 0.0, list, true); },
+        "Unable to find element PointData in group Values"));
     EXPECT_EQ(list.size(), 4u);
 }

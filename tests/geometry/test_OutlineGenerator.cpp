@@ -8,6 +8,7 @@
 #include "geometry/OShapeGeometryParameters.h"
 #include "geometry/RectangleGeometryParameters.h"
 #include "geometry/TShapeGeometryParameters.h"
+#include "tests/support/ExpectMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +98,12 @@ TEST(OutlineGeneratorO, NoSegmentsGiveAnEmptyMesh)
 TEST(OutlineGeneratorO, RefusesAnUnbuildableSegmentCount)
 {
     // A count read from anywhere must not turn into billions of triangles.
-    EXPECT_THROW(OShapeGeometryParameters(3, 1, 1000000000).CreateGeometry(), zr::Exception);
-    EXPECT_THROW(ColumnGeometryParameters(3, 1, 0, 1000000000).CreateGeometry(), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage(
+        [&] { OShapeGeometryParameters(3, 1, 1000000000).CreateGeometry(); },
+        "Unable to generate a shape of 1000000000 segments: at most 100000 are allowed."));
+    EXPECT_TRUE(qxtest::ThrowsWithMessage(
+        [&] { ColumnGeometryParameters(3, 1, 0, 1000000000).CreateGeometry(); },
+        "Unable to generate a shape of 1000000000 segments: at most 100000 are allowed."));
     MeshPtr largest(OShapeGeometryParameters(3, 0, BaseGeometryParameters::S_MaxGeneratedCount).CreateGeometry());
     EXPECT_EQ(largest->GetFaceCount(), BaseGeometryParameters::S_MaxGeneratedCount);
 }

@@ -1,6 +1,7 @@
 #include "geometry/PlanarRetriangulation.h"
 
 #include "core/Exception.h"
+#include "tests/support/ExpectMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -185,9 +186,11 @@ TEST(PlanarRetriangulation, LargeAndInvalidCoordinates)
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Tri3d> notNumbers{{{0, 0, 0}, {1, 0, 0}, {nan, 0, 1}}};
-    EXPECT_THROW(RetriangulatePlanarRegion(notNumbers, {0, 0, 0}, {0, 1, 0}), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { RetriangulatePlanarRegion(notNumbers, {0, 0, 0}, {0, 1, 0}); },
+                                          "or has a coordinate that is not a number"));
     const std::vector<Tri3d> tooFar{{{0, 0, 0}, {1, 0, 0}, {0, 0, 1e13}}};
-    EXPECT_THROW(RetriangulatePlanarRegion(tooFar, {0, 0, 0}, {0, 1, 0}), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { RetriangulatePlanarRegion(tooFar, {0, 0, 0}, {0, 1, 0}); },
+                                          "lies too far from the region's centre"));
 }
 
 TEST(PlanarRetriangulation, IntegerLoopsToTriangles)

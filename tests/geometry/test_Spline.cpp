@@ -9,6 +9,7 @@
 #include "geometry/BSplineBasis.h"
 #include "geometry/Spline.h"
 #include "geometry/SplineImpl.h"
+#include "tests/support/ExpectMessage.h"
 
 using geometry::BSplineBasis;
 using geometry::SplineImpl;
@@ -184,18 +185,23 @@ TEST(SplineImpl, RefusesMalformedSplines)
     struct Case {
         const char* name;
         SplineImpl<Vec3d> spline;
+        const char* message;
     };
     std::vector<Case> cases;
-    cases.push_back({"too few weights", SplineImpl<Vec3d>({Vec3d(), Vec3d(1, 0, 0)}, 1, {1.0}, {0, 0, 1, 1})});
-    cases.push_back({"too few points", SplineImpl<Vec3d>({Vec3d()}, 1, {1.0, 1.0}, {0, 0, 1, 1})});
-    cases.push_back({"too many points", SplineImpl<Vec3d>({Vec3d(), Vec3d(), Vec3d()}, 1, {1, 1}, {0, 0, 1, 1})});
-    cases.push_back({"negative degree", SplineImpl<Vec3d>({Vec3d()}, -2, {1.0}, {0, 1})});
+    cases.push_back({"too few weights", SplineImpl<Vec3d>({Vec3d(), Vec3d(1, 0, 0)}, 1, {1.0}, {0, 0, 1, 1}),
+                     "needs 2 weights and control points, but has 1 weights and 2 control points."});
+    cases.push_back({"too few points", SplineImpl<Vec3d>({Vec3d()}, 1, {1.0, 1.0}, {0, 0, 1, 1}),
+                     "needs 2 weights and control points, but has 2 weights and 1 control points."});
+    cases.push_back({"too many points", SplineImpl<Vec3d>({Vec3d(), Vec3d(), Vec3d()}, 1, {1, 1}, {0, 0, 1, 1}),
+                     "needs 2 weights and control points, but has 2 weights and 3 control points."});
+    cases.push_back(
+        {"negative degree", SplineImpl<Vec3d>({Vec3d()}, -2, {1.0}, {0, 1}), "The spline has the negative degree -2."});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(c.spline.IsValid());
-        EXPECT_THROW(c.spline.Evaluate(0.5), zr::Exception);
-        EXPECT_THROW(Spline::S_GetLength(c.spline), zr::Exception);
-        EXPECT_THROW(Spline::S_GetAnalysis(c.spline, 3), zr::Exception);
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { c.spline.Evaluate(0.5); }, c.message));
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { Spline::S_GetLength(c.spline); }, c.message));
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { Spline::S_GetAnalysis(c.spline, 3); }, c.message));
     }
     try {
         cases[0].spline.Evaluate(0.5);

@@ -4,6 +4,7 @@
 #include "geometry/SpiralGeometryParameters.h"
 #include "geometry/SpiralSegmentGeometryParameters.h"
 #include "geometry/StraightRunGeometryParameters.h"
+#include "tests/support/ExpectMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -185,17 +186,21 @@ TEST(StairRunGeneratorSpiralMesh, RefusesUnbuildableCounts)
 {
     // Billions of turns would be billions of segments.
     const SpiralGeometryParameters huge(3, 0.5, 3, 1e12);
-    EXPECT_THROW(huge.GetSegmentCount(), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { huge.GetSegmentCount(); },
+                                          "that many segments: at most 100000 are allowed"));
     const SpiralGeometryParameters infinite(3, 0.5, 3, std::numeric_limits<double>::infinity());
-    EXPECT_THROW(infinite.GetSegmentCount(), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { infinite.GetSegmentCount(); },
+                                          "that many segments: at most 100000 are allowed"));
 
     // A count cached for 90 degrees and a sweep changed to 1e9 degrees before
     // the segment sweep was read: one segment would need ~7e7 steps.
     SpiralGeometryParameters stale(3, 0.5, 3, 90);
     ASSERT_EQ(stale.GetSegmentCount(), 1);
     stale.sweepAngle = 1e9;
-    EXPECT_THROW(SpiralSegmentGeometryParameters(0, stale), zr::Exception);
-    EXPECT_THROW(stale.CreateSegmentGeometry(0), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { SpiralSegmentGeometryParameters(0, stale); },
+                                          "that many steps: at most 100000 are allowed"));
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { stale.CreateSegmentGeometry(0); },
+                                          "that many steps: at most 100000 are allowed"));
 }
 
 }  // namespace

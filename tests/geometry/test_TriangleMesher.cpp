@@ -2,6 +2,7 @@
 #include "geometry/Tri3f.h"
 
 #include "core/Exception.h"
+#include "tests/support/ExpectMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,7 @@ TEST(TriangleMesher, InvalidPolygonsAreReportedNotEmptied)
         std::vector<Vec2d> points;
         std::vector<int> outer;
         std::vector<std::vector<int>> holes;
+        std::string message;
     };
     const std::vector<Vec2d> square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     auto with = [&](std::vector<Vec2d> extra) {
@@ -215,24 +217,31 @@ TEST(TriangleMesher, InvalidPolygonsAreReportedNotEmptied)
         p.insert(p.end(), extra.begin(), extra.end());
         return p;
     };
+    const std::string noArea = "The outer loop of the polygon encloses no area";
+    const std::string holesOutside = "The holes of the polygon do not lie inside its outline without overlapping";
+    const std::string crossing = "The loops of the polygon cross each other";
     const Case cases[] = {
-        {"two points", {{0, 0}, {1, 1}}, {0, 1}, {}},
-        {"collinear outline", {{0, 0}, {1, 1}, {2, 2}}, {0, 1, 2}, {}},
-        {"bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, {0, 1, 2, 3}, {}},
-        {"outer longer than points", square, {0, 1, 2, 3, 4}, {}},
-        {"hole index out of range", square, {0, 1, 2, 3}, {{0, 1, 9}}},
-        {"negative hole index", square, {0, 1, 2, 3}, {{-1, 1, 2}}},
-        {"hole outside outline", with({{5, 5}, {6, 5}, {6, 6}}), {0, 1, 2, 3}, {{4, 5, 6}}},
-        {"hole crossing outline", with({{3, 1}, {5, 1}, {5, 2}, {3, 2}}), {0, 1, 2, 3}, {{4, 5, 6, 7}}},
+        {"two points", {{0, 0}, {1, 1}}, {0, 1}, {}, noArea},
+        {"collinear outline", {{0, 0}, {1, 1}, {2, 2}}, {0, 1, 2}, {}, noArea},
+        {"bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, {0, 1, 2, 3}, {}, noArea},
+        {"outer longer than points", square, {0, 1, 2, 3, 4}, {},
+         "The outer loop has 5 points but only 4 points were given."},
+        {"hole index out of range", square, {0, 1, 2, 3}, {{0, 1, 9}},
+         "A hole names the point 9, but only 4 points were given."},
+        {"negative hole index", square, {0, 1, 2, 3}, {{-1, 1, 2}},
+         "A hole names the point -1, but only 4 points were given."},
+        {"hole outside outline", with({{5, 5}, {6, 5}, {6, 6}}), {0, 1, 2, 3}, {{4, 5, 6}}, holesOutside},
+        {"hole crossing outline", with({{3, 1}, {5, 1}, {5, 2}, {3, 2}}), {0, 1, 2, 3}, {{4, 5, 6, 7}}, crossing},
         {"overlapping holes", with({{1, 1}, {3, 1}, {3, 3}, {1, 3}, {2, 2}, {3.5, 2}, {3.5, 3.5}, {2, 3.5}}), {0, 1, 2, 3},
-         {{4, 5, 6, 7}, {8, 9, 10, 11}}},
+         {{4, 5, 6, 7}, {8, 9, 10, 11}}, crossing},
         {"nested holes", with({{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1.5, 1.5}, {2.5, 1.5}, {2.5, 2.5}}), {0, 1, 2, 3},
-         {{4, 5, 6, 7}, {8, 9, 10}}},
-        {"not a number", {{0, 0}, {1, 0}, {nan, 1}}, {0, 1, 2}, {}},
+         {{4, 5, 6, 7}, {8, 9, 10}}, holesOutside},
+        {"not a number", {{0, 0}, {1, 0}, {nan, 1}}, {0, 1, 2}, {}, noArea},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_THROW(TriangleMesher::TriangulatePolygon(c.points, c.outer, c.holes), zr::Exception);
+        EXPECT_TRUE(qxtest::ThrowsWithMessage(
+            [&] { TriangleMesher::TriangulatePolygon(c.points, c.outer, c.holes); }, c.message));
         const auto result = TriangleMesher::TriangulatePolygonResult(c.points, c.outer, c.holes);
         EXPECT_FALSE(result.success);
         EXPECT_TRUE(result.nodes.empty() && result.triangles.empty());

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/Log.h"
+#include "app/VersionText.h"
 #include "app/WorkManager.h"
 #include "attributes/GlobalIDAttributeData.h"
 #include "core/Exception.h"
@@ -31,8 +33,9 @@
 #include "model/SettingsAttr.h"
 #include "project/QXProjectData.h"
 #include "tests/model/SimObjectTestKinds.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ExpectMessage.h"
 #include "tests/support/GlobalLogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -264,81 +267,249 @@ TEST(ProjectSaving, UnnamedObjectMakesTheSaveFailInsteadOfLosingIt)
     EXPECT_FALSE(fs::exists(folder.File("a.qxp")));
 }
 
-TEST(ProjectOpening, NewerVersionIsRefusedBeforeAnythingIsAdded)
+namespace {
+
+/// Replaces the first `from` inside the stored group of the object `name`;
+/// fails the test when the group or the text is not there.
+void ReplaceInObject(std::string& text, const std::string& name, const std::string& from, const std::string& to)
 {
-    TempFolder folder;
-    const std::string path = folder.File("newer.qxp");
-    WriteText(path,
-              "<Project FormatVersion=\"11.8.14.0\" ContentVersion=\"99.0.0.0\">\n"
-              "  <Objects>\n"
-              "    <Gate><Name>Gate</Name><ID>0</ID>"
-              "<GlobalID>42000000-0000-0000-0000-000000000001</GlobalID>"
-              "<ObjectType>Token</ObjectType><ObjectSubType></ObjectSubType></Gate>\n"
-              "  </Objects>\n"
-              "</Project>\n");
-    Project project;
-    ProjectMessages messages(project);
-    IssueSet issues;
-    QXProjectData data(path, CreateTestObject);
-    try {
-        project.Open(data, issues);
-        FAIL() << "a newer project was opened";
-    } catch (const zr::Exception& error) {
-        EXPECT_NE(std::string(error.what()).find("99.0.0.0"), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find("newer"), std::string::npos) << error.what();
-    }
-    EXPECT_FALSE(project.IsOpen());
-    EXPECT_EQ(project.GetObjectDB()->GetObjectCount(), 0);
-    EXPECT_TRUE(messages.log.empty());
-    ASSERT_EQ(issues.GetCount(), 1);
-    EXPECT_EQ(issues.GetIssues()[0]->GetCode(), 2002);
+    const std::size_t begin = text.find("<" + name + ">");
+    const std::size_t end = text.find("</" + name + ">", begin);
+    ASSERT_NE(begin, std::string::npos) << name;
+    ASSERT_NE(end, std::string::npos) << name;
+    const std::size_t at = text.find(from, begin);
+    ASSERT_LT(at, end) << "no " << from << " in " << name;
+    text.replace(at, from.size(), to);
 }
 
-TEST(ProjectOpening, MalformedDocumentsChangeNothing)
+/// Replaces the first `from` in the whole text; fails the test when absent.
+void ReplaceFirst(std::string& text, const std::string& from, const std::string& to)
 {
-    TempFolder folder;
-    const std::string object =
-        "<Gate><Name>Gate</Name><ID>%ID</ID><GlobalID>42000000-0000-0000-0000-0000000000%G</GlobalID>"
-        "<ObjectType>%T</ObjectType></Gate>";
-    auto entry = [&object](const std::string& name, const std::string& index, const std::string& id,
-                           const std::string& kind) {
-        std::string text = object;
-        text.replace(text.find("%ID"), 3, index);
-        text.replace(text.find("%G"), 2, id);
-        text.replace(text.find("%T"), 2, kind);
-        text.replace(text.find("<Gate>"), 6, "<" + name + ">");
-        text.replace(text.find("</Gate>"), 7, "</" + name + ">");
-        return text;
-    };
-    const std::string head = "<Project FormatVersion=\"11.8.0.0\" ContentVersion=\"11.8.0.0\"><Objects>";
-    const std::string tail = "</Objects></Project>";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+/// A project file saved from a real project (the tokens Gate and Hall, Hall
+/// referring to Gate, and the trip Trip), and a list of ways a user can spoil
+/// it by hand, each with the part of the refusal's message that tells them
+/// what is wrong.
+class SpoiledProjectFiles : public ::testing::Test {
+protected:
     struct Case {
         const char* what;
-        std::string text;
+        std::function<void(std::string&)> spoil;
+        std::string message;
+        int issueCode;  // 0: none
     };
-    const std::vector<Case> cases = {
-        {"not XML", "<Project FormatVersion=\"11.8.0.0\" ContentVersion=\"11.8.0.0\"><Objects>"},
-        {"no version stamps", "<Project><Objects/></Project>"},
-        {"wrong root", "<Drawing FormatVersion=\"11.8.0.0\" ContentVersion=\"11.8.0.0\"/>"},
-        {"unknown kind", head + entry("Gate", "0", "01", "Floor") + tail},
-        {"repeated ID", head + entry("Gate", "4", "01", "Token") + entry("Door", "4", "02", "Token") + tail},
-        {"repeated GlobalID", head + entry("Gate", "1", "01", "Token") + entry("Door", "2", "01", "Token") + tail},
-        {"missing GlobalID", head + entry("Gate", "1", "zz", "Token") + tail},
-    };
-    for (const Case& c : cases) {
+
+    void SetUp() override
+    {
+        Project stored;
+        stored.New();
+        ObjectDB& db = *stored.GetObjectDB();
+        auto gate = AddToken(db, "Gate", 7);
+        auto hall = AddToken(db, "Hall", 3);
+        hall->FindAttributeForUpdate(simobjecttest::TargetsId())
+            ->SetValue(std::vector<qx::GlobalID>{gate->GetGlobalID()});
+        ASSERT_TRUE(db.AddObject(std::make_shared<Bare>(nullptr, "Trip")));
+        ASSERT_TRUE(stored.SaveToFile(goodPath));
+        std::ifstream in(goodPath, std::ios::binary);
+        saved = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        gateId = qx::GlobalIDToString(gate->GetGlobalID());
+        hallId = qx::GlobalIDToString(hall->GetGlobalID());
+        gateIndex = std::to_string(gate->GetIndex());
+        hallIndex = std::to_string(hall->GetIndex());
+    }
+
+    std::vector<Case> Cases() const
+    {
+        const std::string version = FormatPackedVersion(kSdkRuntimeVersion);
+        const std::string gate = gateId;
+        const std::string hall = hallId;
+        const std::string gateIx = gateIndex;
+        const std::string hallIx = hallIndex;
+        const std::string path = badPath;
+        return {
+            // The document itself.
+            {"cut off", [](std::string& t) { t.resize(t.find("</Objects>")); },
+             "Unable to open/parse file " + path, 0},
+            {"mismatched closing tag", [](std::string& t) { ReplaceFirst(t, "</Hall>", "</Hal>"); },
+             "Unable to open/parse file " + path + ": error on line ", 0},
+            {"version stamp removed",
+             [version](std::string& t) { ReplaceFirst(t, " FormatVersion=\"" + version + "\"", ""); },
+             "Unable to find 'FormatVersion' at root level in file " + path, 0},
+            {"newer version",
+             [version](std::string& t) {
+                 ReplaceFirst(t, "ContentVersion=\"" + version + "\"", "ContentVersion=\"12.0.0.0\"");
+             },
+             "File was saved as a newer version 12.0.0.0", 2002},
+            {"another root",
+             [](std::string& t) {
+                 ReplaceFirst(t, "<Project ", "<Drawing ");
+                 ReplaceFirst(t, "</Project>", "</Drawing>");
+             },
+             "The file " + path + " is not a project: its root element is not \"Project\".", 0},
+            // Single objects.
+            {"unknown kind",
+             [](std::string& t) { ReplaceInObject(t, "Gate", "<ObjectType v=\"Token\"", "<ObjectType v=\"Floor\""); },
+             "The object \"Gate\" in " + path + " has the unknown type \"Floor\".", 0},
+            {"attributes removed",
+             [](std::string& t) {
+                 const std::size_t trip = t.find("<Trip>");
+                 const std::size_t begin = t.find("<Attributes>", trip);
+                 const std::size_t end = t.find("</Attributes>", begin);
+                 ASSERT_NE(end, std::string::npos);
+                 t.erase(begin, end + std::string("</Attributes>").size() - begin);
+             },
+             "The object \"Trip\" in " + path + " could not be read.", 0},
+            {"repeated index",
+             [hallIx, gateIx](std::string& t) {
+                 ReplaceInObject(t, "Hall", "<ID v=\"" + hallIx + "\"", "<ID v=\"" + gateIx + "\"");
+             },
+             "The objects \"Gate\" and \"Hall\" in " + path + " have the same ID " + gateIx + ".", 0},
+            {"index blanked",
+             [gateIx](std::string& t) { ReplaceInObject(t, "Gate", "<ID v=\"" + gateIx + "\"", "<ID v=\"\""); },
+             "The object \"Gate\" in " + path + " has no valid ID.", 0},
+            {"repeated identifier",
+             [hall, gate](std::string& t) {
+                 ReplaceInObject(t, "Hall", "<GlobalID v=\"" + hall + "\"", "<GlobalID v=\"" + gate + "\"");
+             },
+             "The objects \"Gate\" and \"Hall\" in " + path + " have the same GlobalID " + gate + ".", 0},
+            {"identifier blanked",
+             [gate](std::string& t) { ReplaceInObject(t, "Gate", "<GlobalID v=\"" + gate + "\"", "<GlobalID v=\"\""); },
+             "The object \"Gate\" in " + path + " has no valid GlobalID.", 0},
+        };
+    }
+
+    TempFolder folder;
+    const std::string goodPath = folder.File("stored.qxp");
+    const std::string badPath = folder.File("spoiled.qxp");
+    std::string saved;
+    std::string gateId;
+    std::string hallId;
+    std::string gateIndex;
+    std::string hallIndex;
+};
+
+}  // namespace
+
+TEST_F(SpoiledProjectFiles, UnspoiledFileOpens)
+{
+    // The cases below fail for their own reasons only if the file they start
+    // from opens.
+    Project project;
+    IssueSet issues;
+    QXProjectData data(goodPath, CreateTestObject);
+    project.Open(data, issues);
+    EXPECT_TRUE(project.IsOpen());
+    EXPECT_EQ(project.GetObjectDB()->GetObjectCount(), 3);
+    EXPECT_TRUE(issues.IsEmpty());
+}
+
+TEST_F(SpoiledProjectFiles, ReaderRefusesEachWithItsReasonAndChangesNothing)
+{
+    for (const Case& c : Cases()) {
         SCOPED_TRACE(c.what);
-        const std::string path = folder.File("bad.qxp");
-        WriteText(path, c.text);
+        std::string text = saved;
+        c.spoil(text);
+        ASSERT_NE(text, saved);
+        WriteText(badPath, text);
+
         ObjectDB db;
         auto kept = std::make_shared<Token>(qx::GlobalID(), -1, "Kept");
         ASSERT_TRUE(db.AddObject(kept));
         Settings settings;
+        settings.FindAttributeForUpdate(SettingsAttr::RandomSeed::TypeId())->SetValue(4321);
         IssueSet issues;
-        QXProjectData data(path, CreateTestObject);
-        EXPECT_THROW(data.Open(db, settings, issues), zr::Exception);
+        QXProjectData data(badPath, CreateTestObject);
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { data.Open(db, settings, issues); }, c.message));
         EXPECT_EQ(db.GetObjectCount(), 1);
         EXPECT_EQ(db.GetObjectByName("Kept"), kept.get());
+        EXPECT_EQ(settings.FindAttribute(SettingsAttr::RandomSeed::TypeId())->GetData().GetInt(), 4321);
+        if (c.issueCode == 0) {
+            EXPECT_TRUE(issues.IsEmpty());
+        } else {
+            ASSERT_EQ(issues.GetCount(), 1);
+            EXPECT_EQ(issues.GetIssues()[0]->GetCode(), c.issueCode);
+        }
     }
+}
+
+TEST_F(SpoiledProjectFiles, RefusedFileLeavesTheOpenProjectAsItWas)
+{
+    // The project the user has open: two objects (one selected, one referring
+    // to the other), a seed of its own, and the file name and working path
+    // its last save gave it.
+    Project project;
+    project.New();
+    ProjectMessages messages(project);
+    ObjectDB& db = *project.GetObjectDB();
+    auto kept = AddToken(db, "Kept", 11);
+    auto other = AddToken(db, "Other", 12);
+    other->FindAttributeForUpdate(simobjecttest::TargetsId())->SetValue(std::vector<qx::GlobalID>{kept->GetGlobalID()});
+    ASSERT_TRUE(kept->Init(project.GetSettings()));
+    project.GetSettings().FindAttributeForUpdate(SettingsAttr::RandomSeed::TypeId())->SetValue(99);
+    const std::string ownPath = folder.File("own.qxp");
+    ASSERT_TRUE(project.SaveToFile(ownPath));
+    project.GetSelection().Add(kept.get());
+
+    const std::shared_ptr<ObjectDB> database = project.GetObjectDB();
+    const std::shared_ptr<WorkManager> workManager = project.GetWorkManager();
+    const Settings* settings = &project.GetSettings();
+    const qx::GlobalID registryId = project.GetRegistryID();
+    const int nextIndex = db.GetNextIndex();
+    auto expectUntouched = [&] {
+        EXPECT_TRUE(project.IsOpen());
+        EXPECT_TRUE(messages.log.empty()) << "the project was closed or reopened";
+        EXPECT_EQ(project.GetObjectDB(), database);
+        EXPECT_EQ(project.GetWorkManager(), workManager);
+        EXPECT_EQ(&project.GetSettings(), settings);
+        EXPECT_EQ(project.GetRegistryID(), registryId);
+        EXPECT_EQ(db.GetObjectCount(), 2);
+        EXPECT_EQ(db.GetNextIndex(), nextIndex);
+        EXPECT_EQ(db.GetObjectByName("Kept"), kept.get());
+        EXPECT_EQ(db.GetObjectByName("Other"), other.get());
+        EXPECT_TRUE(kept->IsInitialized());
+        EXPECT_TRUE(kept->IsSelected());
+        EXPECT_EQ(kept->GetAttributeData(simobjecttest::CountId()).GetInt(), 11);
+        EXPECT_EQ(other->GetAttributeData(simobjecttest::TargetsId()).GetVectorGlobalIDRef(),
+                  std::vector<qx::GlobalID>{kept->GetGlobalID()});
+        EXPECT_EQ(Setting(project, SettingsAttr::RandomSeed::TypeId()), "99");
+        EXPECT_EQ(Setting(project, SettingsAttr::FileName::TypeId()), ownPath);
+        EXPECT_EQ(project.GetWorkingPath(), folder.Folder());
+        EXPECT_TRUE(project.HasFileName());
+    };
+
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        std::string text = saved;
+        c.spoil(text);
+        ASSERT_NE(text, saved);
+        WriteText(badPath, text);
+        IssueSet issues;
+        QXProjectData data(badPath, CreateTestObject);
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { project.Open(data, issues); }, c.message));
+        expectUntouched();
+    }
+    {
+        SCOPED_TRACE("missing file");
+        const std::string absent = folder.File("absent.qxp");
+        IssueSet issues;
+        QXProjectData data(absent, CreateTestObject);
+        EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { project.Open(data, issues); },
+                                              "Unable to open project file: " + absent));
+        expectUntouched();
+    }
+
+    // A file that opens replaces the project as before.
+    IssueSet issues;
+    QXProjectData data(goodPath, CreateTestObject);
+    project.Open(data, issues);
+    EXPECT_EQ(messages.log, (std::vector<std::string>{"close", "open"}));
+    EXPECT_EQ(db.GetObjectByName("Kept"), nullptr);
+    EXPECT_EQ(db.GetObjectCount(), 3);
+    EXPECT_NE(project.GetRegistryID(), registryId);
 }
 
 TEST(ProjectCopy, SourceMustBeOpen)
@@ -585,7 +756,7 @@ TEST(ProjectOpening, FailedReadLeavesTheProjectClosedAndTheNextResetClearsIt)
     ASSERT_EQ(project.GetObjectDB()->GetObjectCount(), 1);
     EXPECT_NE(project.GetObjectDB()->GetObjectByName("Gate"), nullptr);
 
-    EXPECT_THROW(project.Open(data, issues), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { project.Open(data, issues); }, "The stored project is too new."));
     project.New();
     EXPECT_EQ(project.GetObjectDB()->GetObjectByName("Leftover"), nullptr);
     EXPECT_EQ(project.GetObjectDB()->GetObjectCount(), 0);

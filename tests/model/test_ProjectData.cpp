@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/VersionText.h"
 #include "attributes/Attribute.h"
 #include "core/Exception.h"
 #include "model/Issue.h"
@@ -21,6 +22,7 @@
 #include "model/SettingsAttr.h"
 #include "project/QXProjectData.h"
 #include "tests/model/SimObjectTestKinds.h"
+#include "tests/support/ExpectMessage.h"
 
 namespace {
 
@@ -94,6 +96,16 @@ TEST_F(ProjectDataFolder, NamesThatAreNoXmlNamesSurviveSaveAndReopen)
 
 TEST_F(ProjectDataFolder, VersionLimitIsTheLibraryVersionAndTestReleasesWarn)
 {
+    // A saved project whose content stamp is edited, as a file of another
+    // version carries it.
+    ObjectDB stored;
+    ASSERT_TRUE(stored.AddObject(std::make_shared<Token>(qx::GlobalID(), -1, "Gate")));
+    const std::string savedPath = File("saved.qxp");
+    QXProjectData(savedPath).Save(stored, Settings());
+    const std::string saved = ReadText(savedPath);
+    const std::string stamp = "ContentVersion=\"" + FormatPackedVersion(kSdkRuntimeVersion) + "\"";
+    ASSERT_NE(saved.find(stamp), std::string::npos) << saved;
+
     struct Case {
         const char* version;
         bool opens;
@@ -108,9 +120,10 @@ TEST_F(ProjectDataFolder, VersionLimitIsTheLibraryVersionAndTestReleasesWarn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
+        std::string text = saved;
+        text.replace(text.find(stamp), stamp.size(), std::string("ContentVersion=\"") + c.version + "\"");
         const std::string path = File("version.qxp");
-        WriteText(path, std::string("<Project FormatVersion=\"6.0.0.0\" ContentVersion=\"") + c.version +
-                            "\"><Objects/></Project>");
+        WriteText(path, text);
         ObjectDB db;
         ASSERT_TRUE(db.AddObject(std::make_shared<Token>(qx::GlobalID(), -1, "Kept")));
         Settings settings;
@@ -118,15 +131,12 @@ TEST_F(ProjectDataFolder, VersionLimitIsTheLibraryVersionAndTestReleasesWarn)
         QXProjectData data(path, CreateToken);
         if (c.opens) {
             EXPECT_NO_THROW(data.Open(db, settings, issues));
-            EXPECT_EQ(db.GetObjectCount(), 0);
+            ASSERT_EQ(db.GetObjectCount(), 1);
+            EXPECT_NE(db.GetObjectByName("Gate"), nullptr);
         } else {
-            try {
-                data.Open(db, settings, issues);
-                ADD_FAILURE() << "opened";
-            } catch (const zr::Exception& error) {
-                EXPECT_EQ(std::string(error.what()), std::string("File was saved as a newer version ") + c.version);
-            }
-            EXPECT_EQ(db.GetObjectCount(), 1);
+            EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { data.Open(db, settings, issues); },
+                                                  std::string("File was saved as a newer version ") + c.version));
+            EXPECT_NE(db.GetObjectByName("Kept"), nullptr);
         }
         if (c.issueCode == 0) {
             EXPECT_EQ(issues.GetCount(), 0);
@@ -134,7 +144,44 @@ TEST_F(ProjectDataFolder, VersionLimitIsTheLibraryVersionAndTestReleasesWarn)
             ASSERT_EQ(issues.GetCount(), 1);
             EXPECT_EQ(issues.GetIssues()[0]->GetCode(), c.issueCode);
         }
+
+        // Checked first and then opened, the file is read once: one issue at most.
+        ObjectDB checkedDb;
+        IssueSet checkedIssues;
+        QXProjectData checked(path, CreateToken);
+        if (c.opens) {
+            checked.Check(checkedIssues);
+            checked.Open(checkedDb, settings, checkedIssues);
+            EXPECT_EQ(checkedDb.GetObjectCount(), 1);
+        } else {
+            EXPECT_THROW(checked.Check(checkedIssues), zr::Exception);
+            EXPECT_EQ(checkedDb.GetObjectCount(), 0);
+        }
+        EXPECT_EQ(checkedIssues.GetCount(), issues.GetCount());
     }
+}
+
+TEST_F(ProjectDataFolder, OpenAfterCheckReadsWhatTheCheckLoaded)
+{
+    ObjectDB stored;
+    ASSERT_TRUE(stored.AddObject(std::make_shared<Token>(qx::GlobalID(), -1, "Gate")));
+    const std::string path = File("checked.qxp");
+    QXProjectData(path).Save(stored, Settings());
+
+    QXProjectData data(path, CreateToken);
+    IssueSet issues;
+    data.Check(issues);
+    // Gone after the check: the open reads what the check loaded.
+    fs::remove(path);
+    ObjectDB db;
+    Settings settings;
+    data.Open(db, settings, issues);
+    EXPECT_NE(db.GetObjectByName("Gate"), nullptr);
+    // A second open loads the file again, which is gone now.
+    ObjectDB again;
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { data.Open(again, settings, issues); },
+                                          "Unable to open project file: " + path));
+    EXPECT_EQ(again.GetObjectCount(), 0);
 }
 
 TEST_F(ProjectDataFolder, MissingFileIsNamedInTheError)
@@ -144,24 +191,30 @@ TEST_F(ProjectDataFolder, MissingFileIsNamedInTheError)
     Settings settings;
     IssueSet issues;
     QXProjectData data(path, CreateToken);
-    try {
-        data.Open(db, settings, issues);
-        ADD_FAILURE() << "opened";
-    } catch (const zr::Exception& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to open project file: " + path);
-    }
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { data.Open(db, settings, issues); },
+                                          "Unable to open project file: " + path));
 }
 
 TEST_F(ProjectDataFolder, RefusedDocumentLeavesTheSettingsAlone)
 {
+    // A saved file cut off inside its settings, as an interrupted copy leaves it.
+    Settings stored;
+    stored.FindAttributeForUpdate(SettingsAttr::RandomSeed::TypeId())->SetValue(99);
     const std::string path = File("broken.qxp");
-    WriteText(path, "<Project FormatVersion=\"11.8.0.0\" ContentVersion=\"11.8.0.0\"><Settings>");
+    QXProjectData(path).Save(ObjectDB(), stored);
+    std::string text = ReadText(path);
+    const std::size_t seed = text.find("AttrSettingsRandomSeed");
+    ASSERT_NE(seed, std::string::npos) << text;
+    text.resize(seed + 10);
+    WriteText(path, text);
+
     ObjectDB db;
     Settings settings;
     settings.FindAttributeForUpdate(SettingsAttr::RandomSeed::TypeId())->SetValue(4321);
     IssueSet issues;
     QXProjectData data(path, CreateToken);
-    EXPECT_THROW(data.Open(db, settings, issues), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { data.Open(db, settings, issues); },
+                                          "Unable to open/parse file " + path));
     EXPECT_EQ(Seed(settings), 4321);
 }
 
@@ -204,14 +257,16 @@ TEST_F(ProjectDataFolder, FailedSaveKeepsTheExistingFile)
     ASSERT_FALSE(before.empty());
 
     ASSERT_TRUE(db.AddObject(std::make_shared<Token>()));  // no name: cannot be stored
-    EXPECT_THROW(QXProjectData(path).Save(db, settings), zr::Exception);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { QXProjectData(path).Save(db, settings); },
+                                          "Unable to save the object with ID 1 to " + path + ": it has no name."));
     EXPECT_EQ(ReadText(path), before);
 
     // A folder in place of the file: the write itself fails.
     const std::string blocked = File("blocked.qxp");
     fs::create_directories(blocked);
     db.DeleteObject(db.GetObjectByIndex(1));
-    EXPECT_THROW(QXProjectData(blocked).Save(db, settings), zr::Exception);
+    // The message names the file that could not be written.
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { QXProjectData(blocked).Save(db, settings); }, blocked));
     EXPECT_TRUE(fs::is_directory(blocked));
 }
 
