@@ -41,7 +41,19 @@ struct Record {
     std::vector<int> finished;  // indices, in the order Finish ran
     std::vector<std::thread::id> finishThreads;
     int workedWhenFirstFinished = -1;
+    // When set, a unit that starts after another has worked holds until the
+    // flag is raised (or a generous timeout), so that a stop answered by the
+    // progress callback is seen however slowly the calling thread is scheduled.
+    const std::atomic<bool>* holdUntil = nullptr;
 };
+
+/// Waits, at most ten seconds, until the flag is raised.
+void HoldUntil(const std::atomic<bool>& flag) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!flag.load() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
 
 /// A unit that records its calls; optionally sleeps in DoWork or throws there.
 class ProbeUnit : public WorkUnit {
@@ -59,6 +71,9 @@ public:
         }
         if (nap_.count() > 0) {
             std::this_thread::sleep_for(nap_);
+        }
+        if (record_.holdUntil != nullptr && record_.worked.load() > 0) {
+            HoldUntil(*record_.holdUntil);
         }
         --record_.inside;
         if (fail_) {
@@ -255,8 +270,13 @@ TEST_P(ThreadPoolModes, AStopAnswerIsIgnoredWhenTheRunIsNotCancellable) {
 
 TEST_P(ThreadPoolModes, ACancellableStopSkipsTheRestAndFinishesNothing) {
     pool.SetCancellable(true);
-    pool.SetProgressCallback([](int) { return false; });
+    std::atomic<bool> answered{false};
+    pool.SetProgressCallback([&](int) {
+        answered = true;
+        return false;
+    });
     Record record;
+    record.holdUntil = &answered;
     UnitList units;
     AddProbes(units, record, 200, std::chrono::microseconds(500));
     pool.ProcessWUs(units, WorkLoad::Normal);
@@ -284,11 +304,18 @@ TEST_P(ThreadPoolModes, ACancellableStopSkipsTheRestAndFinishesNothing) {
 
 TEST_P(ThreadPoolModes, ACancellableStopEndsProcessForEach) {
     pool.SetCancellable(true);
-    pool.SetProgressCallback([](int) { return false; });
+    std::atomic<bool> answered{false};
+    pool.SetProgressCallback([&](int) {
+        answered = true;
+        return false;
+    });
     std::atomic<int> ran{0};
     std::vector<int> values = Iota(200);
     pool.ProcessForEach(values.begin(), values.end(), [&](int) {
         std::this_thread::sleep_for(std::chrono::microseconds(500));
+        if (ran.load() > 0) {
+            HoldUntil(answered);  // see Record::holdUntil
+        }
         ++ran;
     });
     EXPECT_LT(ran.load(), 200);
