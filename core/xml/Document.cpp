@@ -197,7 +197,7 @@ bool Document::ReadXml(const tinyxml2::XMLDocument& xmlDocument, const std::stri
     }
 
     std::string rootName;
-    if (!detail::ReadNodeName(*rootElement, rootName) || rootName.empty()) {
+    if (!detail::ReadNodeName(*rootElement, rootName)) {
         return Fail(required, "Could not decode the 'n=' name attribute at root level of " + where);
     }
     Group* root = SetRoot(std::make_unique<Group>(std::move(rootName)));

@@ -34,11 +34,12 @@ inline tinyxml2::XMLElement* NewNamedElement(tinyxml2::XMLDocument& document, co
 }
 
 /// The tree name of an XML element: its name attribute unescaped when it has
-/// one, else its tag. False when the name attribute is not in escaped form.
+/// one, else its tag. False when the name attribute is empty or not in
+/// escaped form.
 inline bool ReadNodeName(const tinyxml2::XMLElement& element, std::string& name)
 {
     if (const char* stored = element.Attribute(kNameAttribute)) {
-        return UnescapeText(stored, name);
+        return UnescapeText(stored, name) && !name.empty();
     }
     name = element.Name();
     return true;

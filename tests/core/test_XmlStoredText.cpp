@@ -261,6 +261,8 @@ TEST(XmlStoredText, BrokenEscapesInAFileAreRefused)
          "Could not decode the 'n=' name attribute of child A_B of group R"},
         {R"(<_ n="\x4" FormatVersion="1" ContentVersion="1"/>)",
          "Could not decode the 'n=' name attribute at root level of buffer"},
+        {R"(<R FormatVersion="1" ContentVersion="1"><Named n=""/></R>)",
+         "Could not decode the 'n=' name attribute of child Named of group R"},
         {R"(<R FormatVersion="1" ContentVersion="1"><A v="x\x" t="3" e="1"/></R>)",
          "Could not decode the 'v=' value attribute in node A"},
     };
