@@ -69,12 +69,19 @@ std::vector<DrawnPoint> CircleArcPoints(const DrawingGeometry& drawing, const Dr
     double toThrough = AngleBetween2d(da, db, false);
     if (!(toEnd > toThrough)) {
         // The through point lies beyond the end counter-clockwise: the arc runs
-        // clockwise. toEnd is then at most -2 pi + toThrough < 0, never zero.
+        // clockwise.
         toEnd -= kTwoPi;
         toThrough -= kTwoPi;
     }
+    // The straightness rule keeps the sweep of a curved arc well away from
+    // nothing, but a sweep that rounded to a whole turn, and so to zero here,
+    // has no share to split: the arc is drawn through its three points.
+    const double share = toThrough / toEnd;
+    if (!std::isfinite(share)) {
+        return {first, through, last};
+    }
     const int firstPieces =
-        std::clamp(static_cast<int>(std::floor(toThrough / toEnd * count + 0.5)), 1, count - 1);
+        std::clamp(static_cast<int>(std::floor(std::clamp(share, 0.0, 1.0) * count + 0.5)), 1, count - 1);
     const int secondPieces = count - firstPieces;
     result.push_back(first);
     for (int i = 1; i < firstPieces; ++i) {

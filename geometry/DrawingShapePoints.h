@@ -3,7 +3,9 @@
 // Point lookups and circle-arc cases shared by the DrawingShape source files
 // (record, outline, splitting). Not for use outside them.
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -77,16 +79,33 @@ inline Vec2d Rot90(const Vec2d& v) { return {-v.y, v.x}; }
 /// The three cases of a circle arc through start a, through point b, end c.
 enum class ArcCase { Closed, Straight, Curved };
 
+/// The straightness tolerance of a circle arc, relative so that it holds at
+/// any scale: the arc is straight when the sine of the largest angle of the
+/// triangle a, b, c is at most this, that is when the longest side is at most
+/// this many diameters of the circle through the three points. An arc that
+/// bends less has its centre so far away that its sweep angles drown in
+/// rounding (they come out as a whole turn, or as nothing).
+inline constexpr double kStraightArcSine = 1e-6;
+
 inline ArcCase ClassifyCircleArc(const Vec2d& a, const Vec2d& b, const Vec2d& c)
 {
-    if (IsNearZero((a - c).Length())) return ArcCase::Closed;
-    if (IsNearZero((b - a).Cross(c - a))) return ArcCase::Straight;
+    const double ab = (b - a).Length();
+    const double bc = (c - b).Length();
+    const double ca = (a - c).Length();
+    if (IsNearZero(ca)) return ArcCase::Closed;
+    // By the law of sines, sin(largest angle) = longest side / (2 R), and
+    // 2 R = ab * bc * ca / |cross|. Compared without dividing, and so that
+    // coordinates that are no numbers (or overflow) count as straight: the
+    // straight case never computes a centre or a sweep.
+    const double longest = std::max({ab, bc, ca});
+    const double cross = std::abs((b - a).Cross(c - a));
+    if (!(longest * cross > kStraightArcSine * ab * bc * ca)) return ArcCase::Straight;
     return ArcCase::Curved;
 }
 
 /// The centre of the arc a, b, c: the midpoint of a and b for a closed arc,
 /// else the crossing of the perpendicular bisectors of a-b and b-c. Three
-/// collinear points have no centre; they give the midpoint of the two points
+/// (nearly) collinear points have no centre; they give the midpoint of the two points
 /// farthest apart so that no caller ever sees a division by zero.
 Vec2d CircleArcCenter(const Vec2d& a, const Vec2d& b, const Vec2d& c);
 

@@ -3,6 +3,7 @@
 // kind, splines with their degrees, weights and knots in parallel lists.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -68,6 +69,28 @@ void CheckShapePoints(const DrawingShape& shape, std::size_t pointCount, const c
                                 " points.");
         }
     }
+}
+
+// "nan" and "inf" parse as numbers, but no geometry can be computed from
+// them: the outline's sweep angles and sample positions would come out as
+// NaN and reach integer conversions.
+void CheckFinite(const std::vector<double>& numbers, const std::string& where)
+{
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const double value = numbers[i];
+        if (!std::isfinite(value)) {
+            const char* shown = std::isnan(value) ? "nan" : (value > 0.0 ? "inf" : "-inf");
+            throw zr::Exception("The drawing cannot be read: item " + ToString(i) + " of " + where + " is " +
+                                shown + ", not a finite number.");
+        }
+    }
+}
+
+Vec3d ReadFiniteVec3d(const xml::Element& element, const char* elementName)
+{
+    const Vec3d v = ParseVec3d(element.GetValue(), Vec3d());
+    CheckFinite({v.x, v.y, v.z}, std::string("\"") + elementName + "\"");
+    return v;
 }
 
 std::string SplineCountError(const char* elementName, std::size_t found, std::size_t expected)
@@ -144,15 +167,16 @@ bool DrawingGeometry::ReadXml(const xml::Group* group)
     if (!originElement || !xAxisElement || !yAxisElement || !pointElement) {
         return false;
     }
-    const Vec3d newOrigin = ParseVec3d(originElement->GetValue(), Vec3d());
-    const Vec3d newXAxis = ParseVec3d(xAxisElement->GetValue(), Vec3d());
-    const Vec3d newYAxis = ParseVec3d(yAxisElement->GetValue(), Vec3d());
+    const Vec3d newOrigin = ReadFiniteVec3d(*originElement, "Origin");
+    const Vec3d newXAxis = ReadFiniteVec3d(*xAxisElement, "XAxis");
+    const Vec3d newYAxis = ReadFiniteVec3d(*yAxisElement, "YAxis");
 
     std::vector<double> numbers;
     xml::GetDoubleList(*group, "PointData", 0.0, numbers, false);
+    numbers.resize(numbers.size() - numbers.size() % 2);  // an odd last number has no partner
+    CheckFinite(numbers, "\"PointData\"");
     std::vector<Vec2d> newPoints;
     newPoints.reserve(numbers.size() / 2);
-    // An odd last number has no partner and is ignored.
     for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
         newPoints.emplace_back(numbers[i], numbers[i + 1]);
     }
@@ -213,6 +237,8 @@ bool DrawingGeometry::ReadXml(const xml::Group* group)
                 throw zr::Exception(std::string("The drawing cannot be read: spline ") + ToString(k) +
                                     " has the negative degree " + ToString(degrees[k]) + ".");
             }
+            CheckFinite(weights[k], std::string("\"") + kSplineWeightsName + "\" of spline " + ToString(k));
+            CheckFinite(knots[k], std::string("\"") + kSplineKnotsName + "\" of spline " + ToString(k));
             auto data = std::make_shared<DrawingShape::SplineData>();
             data->degree = degrees[k];
             data->weights = std::move(weights[k]);

@@ -43,7 +43,8 @@ bool Comment::Write(tinyxml2::XMLNode* target, bool required) const
         }
         return false;
     }
-    comment->SetValue(GetName().c_str());
+    // "--" and characters XML cannot carry would make the file unreadable.
+    comment->SetValue(detail::CommentText(GetName()).c_str());
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "core/Exception.h"
 #include "core/SafeFileWriter.h"
 #include "core/TextConversion.h"
+#include "core/xml/XmlNodeText.h"
+#include "core/xml/XmlPrinter.h"
 #include "project/VersionPacking.h"
 
 namespace xml {
@@ -194,8 +196,11 @@ bool Document::ReadXml(const tinyxml2::XMLDocument& xmlDocument, const std::stri
         SetRuntimeVersion(GetPackedContentVersion());
     }
 
-    // The library never gives an element an empty name, so this always roots.
-    Group* root = SetRoot(std::make_unique<Group>(rootElement->Name()));
+    std::string rootName;
+    if (!detail::ReadNodeName(*rootElement, rootName)) {
+        return Fail(required, "Could not decode the 'n=' name attribute at root level of " + where);
+    }
+    Group* root = SetRoot(std::make_unique<Group>(std::move(rootName)));
     if (required) {
         return root->Read(rootElement, true);
     }
@@ -238,7 +243,7 @@ bool Document::BuildXml(tinyxml2::XMLDocument& xmlDocument, const std::string& p
 
     xmlDocument.InsertEndChild(xmlDocument.NewDeclaration(R"(xml version="1.0" encoding="UTF-8" standalone="yes")"));
     xmlDocument.InsertEndChild(xmlDocument.NewComment(headerComment_.c_str()));
-    tinyxml2::XMLElement* created = xmlDocument.NewElement(root->GetName().c_str());
+    tinyxml2::XMLElement* created = detail::NewNamedElement(xmlDocument, root->GetName());
     tinyxml2::XMLNode* appended = xmlDocument.InsertEndChild(created);
     tinyxml2::XMLElement* rootElement = appended != nullptr ? appended->ToElement() : nullptr;
     if (rootElement == nullptr) {
@@ -246,10 +251,23 @@ bool Document::BuildXml(tinyxml2::XMLDocument& xmlDocument, const std::string& p
                                      : std::string("Unable to insert root in document"));
     }
 
-    rootElement->SetAttribute("FormatVersion", formatVersion_.c_str());
-    rootElement->SetAttribute("ContentVersion", contentVersion_.c_str());
-    rootElement->SetAttribute("RuntimeVersion", runtimeVersion_.c_str());
-    rootElement->SetAttribute("FileName", GetName().c_str());
+    const std::pair<const char*, const std::string*> stamps[] = {
+        {"FormatVersion", &formatVersion_}, {"ContentVersion", &contentVersion_}, {"RuntimeVersion", &runtimeVersion_}};
+    for (const auto& [attribute, text] : stamps) {
+        // Stamps are read back as they are: one that XML cannot carry would
+        // come back as another text, or make the file unreadable.
+        if (!detail::IsXmlText(*text)) {
+            return Fail(required, std::string("Unable to write '") + attribute + "' at root level in " +
+                                      (isFile ? "file " + path : std::string("document")) +
+                                      ": it holds characters that XML cannot store");
+        }
+        rootElement->SetAttribute(attribute, text->c_str());
+    }
+    // Never read back, so a name XML cannot carry only needs to keep the file
+    // well-formed.
+    const std::string& fileName = GetName();
+    rootElement->SetAttribute("FileName",
+                              detail::IsXmlText(fileName) ? fileName.c_str() : detail::EscapeText(fileName).c_str());
 
     if (!root->Write(rootElement, true)) {
         return Fail(required, isFile ? "Unable to generate xml structure for file " + path
@@ -265,7 +283,7 @@ bool Document::SaveToBuffer(std::string& out, bool required) const
     if (!BuildXml(xmlDocument, std::string(), false, required)) {
         return false;
     }
-    tinyxml2::XMLPrinter printer(nullptr, false);
+    detail::XmlPrinter printer;
     xmlDocument.Print(&printer);
     const char* printed = printer.CStr();
     if (printed == nullptr || printer.CStrSize() < 1) {
@@ -316,10 +334,12 @@ bool Document::SaveXmlFile(tinyxml2::XMLDocument& document, const std::string& p
     if (!writer.IsOpen()) {
         return Fail(required, "Unable to open file " + path);
     }
-    // The library does not look at the results of its writes: a full disk
-    // only shows in the stream's error flag, or when the rest is flushed.
-    const bool printed = document.SaveFile(writer.File(), false) == tinyxml2::XML_SUCCESS;
-    if (!printed || !writer.Commit()) {
+    // The printer does not look at the results of its writes: a full disk
+    // only shows in the stream's error flag, or when the rest is flushed,
+    // both of which Commit checks.
+    detail::XmlPrinter printer(writer.File());
+    document.Print(&printer);
+    if (!writer.Commit()) {
         return Fail(required, "Unable to open/write file " + path);
     }
     return true;

@@ -74,7 +74,11 @@ public:
     /// As LoadFromBuffer, from the file at a UTF-8 path.
     bool LoadFromFile(const std::string& path, bool required);
     /// Prints the document, indented; `out` is emptied first and stays empty
-    /// on failure.
+    /// on failure. Every saved text is well-formed XML whatever the names,
+    /// values and stamps hold, and reads back to the same tree (names and
+    /// values byte for byte); a version stamp holding characters XML cannot
+    /// carry at all (control characters, bytes that are no UTF-8) fails the
+    /// save instead.
     bool SaveToBuffer(std::string& out, bool required) const;
     /// Writes the document to the file. The file is opened only once the XML
     /// tree has been built, so earlier failures leave an existing file alone;
@@ -88,8 +92,10 @@ public:
     static FileHandle OpenFile(const std::string& path, const char* mode, bool required);
     /// Lets the XML library load the file into `document`.
     static bool LoadXmlFile(tinyxml2::XMLDocument& document, const std::string& path, bool required);
-    /// Lets the XML library print `document`, indented, into the file; false
-    /// when anything could not be written.
+    /// Prints `document`, indented, into the file (through a temporary file
+    /// that replaces it only when complete); false when anything could not be
+    /// written. Attribute values are written so that they read back byte for
+    /// byte: CR, LF and tab become character references.
     static bool SaveXmlFile(tinyxml2::XMLDocument& document, const std::string& path, bool required);
 
 protected:

@@ -114,8 +114,14 @@ bool Element::Write(tinyxml2::XMLNode* target, bool required) const
         }
         return false;
     }
-    element->SetAttribute("v", value_.c_str());
+    // A value XML cannot carry as it is (a control character, bytes that are
+    // no UTF-8) goes escaped, marked so that reading undoes it.
+    const bool escaped = !detail::IsXmlText(value_);
+    element->SetAttribute("v", escaped ? detail::EscapeText(value_).c_str() : value_.c_str());
     element->SetAttribute("t", IntToString(kind_).c_str());
+    if (escaped) {
+        element->SetAttribute(detail::kEscapedValueAttribute, "1");
+    }
     return true;
 }
 
@@ -139,7 +145,15 @@ bool Element::Read(const tinyxml2::XMLNode* source, bool required)
         }
         return false;
     }
-    value_ = value;
+    if (element->Attribute(detail::kEscapedValueAttribute) == nullptr) {
+        value_ = value;
+    } else if (!detail::UnescapeText(value, value_)) {
+        value_.clear();
+        if (required) {
+            throw zr::Exception("Could not decode the 'v=' value attribute in node " + GetName());
+        }
+        return false;
+    }
 
     const char* type = element->Attribute("t");
     if (type == nullptr) {

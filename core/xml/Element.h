@@ -9,6 +9,8 @@ namespace xml {
 
 /// A named scalar value stored as text, written to XML as an empty XML
 /// element with the attributes "v" (value text) and "t" (kind code).
+/// A value text XML cannot carry as it is goes escaped, followed by the
+/// attribute "e" (see XmlText.h); every value reads back byte for byte.
 ///
 /// The value text is made with ToStringWithPrecision at precision 6, so reals
 /// come out in fixed notation with six decimals. Readers never consult the

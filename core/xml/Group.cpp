@@ -399,7 +399,7 @@ bool Group::Write(tinyxml2::XMLNode* target, bool required) const
         if (child->AsComment() != nullptr) {
             created = document->NewComment(child->GetName().c_str());
         } else if (child->AsElement() != nullptr || child->AsGroup() != nullptr) {
-            created = document->NewElement(child->GetName().c_str());
+            created = detail::NewNamedElement(*document, child->GetName());
         }
         tinyxml2::XMLNode* appended = created != nullptr ? parent->InsertEndChild(created) : nullptr;
         if (appended == nullptr) {
@@ -435,11 +435,19 @@ bool Group::Read(const tinyxml2::XMLNode* source, bool required)
         if (const tinyxml2::XMLComment* comment = xmlChild->ToComment()) {
             node = std::make_unique<Comment>(comment->Value() != nullptr ? comment->Value() : "");
         } else if (const tinyxml2::XMLElement* xmlElement = xmlChild->ToElement()) {
-            // Values carry attributes ("v", "t"); groups never do.
-            if (xmlElement->FirstAttribute() != nullptr) {
-                node = std::make_unique<Element>(xmlElement->Name());
+            std::string name;
+            if (!detail::ReadNodeName(*xmlElement, name)) {
+                if (required) {
+                    throw zr::Exception("Could not decode the 'n=' name attribute of child " +
+                                        std::string(xmlElement->Name()) + " of group " + GetName());
+                }
+                return false;
+            }
+            // Values carry attributes ("v", "t"); groups carry none but their name.
+            if (detail::HasValueAttributes(*xmlElement)) {
+                node = std::make_unique<Element>(std::move(name));
             } else {
-                node = std::make_unique<Group>(xmlElement->Name());
+                node = std::make_unique<Group>(std::move(name));
             }
         } else {
             if (required) {

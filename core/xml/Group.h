@@ -10,7 +10,9 @@
 namespace xml {
 
 /// A named container of uniquely named children (elements, groups and
-/// comments), written to XML as an element without attributes.
+/// comments), written to XML as an element without attributes. A child whose
+/// name is no valid XML name is written under a stand-in tag with its name in
+/// the attribute "n" (see XmlText.h), which groups may carry too.
 ///
 /// Names are compared byte for byte, case-sensitively; a comment is keyed by
 /// its text. Adding a node under a name that is already taken destroys the

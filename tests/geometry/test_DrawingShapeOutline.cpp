@@ -106,6 +106,12 @@ TEST(DrawingShapeOutline, CircleArcCases)
         // A through point next to the start or the end still gets a piece on each side.
         {"through near start", {{1, 0}, {std::cos(0.001), std::sin(0.001)}, {-1, 0}}, 8, 9, 1, {}},
         {"through near end", {{1, 0}, {std::cos(kPi - 0.001), std::sin(kPi - 0.001)}, {-1, 0}}, 8, 9, 7, {}},
+        // Straightness is judged relative to the arc's size: three points almost
+        // in line far apart are straight (their centre lies some 1e24 away, where
+        // the sweep rounds to nothing), a tiny half circle is still curved.
+        {"almost straight, large", {{0.8, 0}, {135000000, 2.5}, {270000000, 5}}, 8, 3, 1, {0, 1, 2}},
+        {"almost straight, clockwise", {{0.8, 0}, {135000000, -2.5}, {270000000, -5}}, 8, 3, 1, {0, 1, 2}},
+        {"tiny half circle", {{5e-4, 0}, {0, 5e-4}, {-5e-4, 0}}, 8, 9, 4, {0, -1, -1, -1, 1, -1, -1, -1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,6 +126,11 @@ TEST(DrawingShapeOutline, CircleArcCases)
             EXPECT_EQ(IndexesOf(points), c.indexes);
         }
     }
+
+    // Coordinates that are no numbers give the three points: no angle or
+    // sample count is ever computed from them.
+    const ShapeDrawing broken({{std::nan(""), 0}, {0, 1}, {-1, 0}});
+    EXPECT_EQ(DrawingShape::S_CreateCircleArc(0, 1, 2).GetDrawnPoints(broken.drawing, 8).size(), 3u);
 
     // The closed arc's samples lie on the circle on the diameter start-through.
     const ShapeDrawing closed({{1, 0}, {-1, 0}, {1, 0}});

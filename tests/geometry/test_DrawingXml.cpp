@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/xml/Document.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
+#include "geometry/DrawingCacheData.h"
 #include "geometry/DrawingGeometry.h"
 #include "tests/support/ExpectMessage.h"
 
@@ -284,6 +286,15 @@ TEST(DrawingXml, MalformedDrawingsAreRejectedAndKeepTheDrawing)
          R"(<ShapePointsSpline v="[[0,1,2]]" t="1"/><SplineDegrees v="[-1]" t="1"/>)"
          R"(<SplineWeights v="[[1,1,1]]" t="2"/><SplineKnots v="[[0,0,1]]" t="2"/>)",
          "spline 0 has the negative degree -1."},
+        // Numbers that parse but are no finite numbers.
+        {"infinite weight",
+         R"(<ShapePointsSpline v="[[0,1,2]]" t="1"/><SplineDegrees v="[2]" t="1"/>)"
+         R"(<SplineWeights v="[[1,inf,1]]" t="2"/><SplineKnots v="[[0,0,0,1,1,1]]" t="2"/>)",
+         R"(item 1 of "SplineWeights" of spline 0 is inf, not a finite number.)"},
+        {"infinite knot",
+         R"(<ShapePointsSpline v="[[0,1,2]]" t="1"/><SplineDegrees v="[2]" t="1"/>)"
+         R"(<SplineWeights v="[[1,1,1]]" t="2"/><SplineKnots v="[[0,0,0,1,1,inf]]" t="2"/>)",
+         R"(item 5 of "SplineKnots" of spline 0 is inf, not a finite number.)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -337,4 +348,74 @@ TEST(DrawingXml, ReadingFewerPointsThanHeldShapesNeedIsRejected)
         [&] { drawing->ReadXml(&group); },
         "The drawing cannot be read: its shape 0 names point 1, but the group holds only 1 points."));
     before.ExpectSame(*drawing);
+}
+
+TEST(DrawingXml, CoordinatesThatAreNoFiniteNumbersAreRefused)
+{
+    struct Case {
+        const char* frame;  // Origin, XAxis, YAxis and PointData
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"(<Origin v="[0,0,0]" t="2"/><XAxis v="[1,0,0]" t="2"/><YAxis v="[0,0,-1]" t="2"/>)"
+         R"(<PointData v="[0.8,0,nan,2.5,270000000,5]" t="2"/>)",
+         "The drawing cannot be read: item 2 of \"PointData\" is nan, not a finite number."},
+        {R"(<Origin v="[0,0,0]" t="2"/><XAxis v="[1,0,0]" t="2"/><YAxis v="[0,0,-1]" t="2"/>)"
+         R"(<PointData v="[0,0,1,-inf,2,2]" t="2"/>)",
+         "The drawing cannot be read: item 3 of \"PointData\" is -inf, not a finite number."},
+        {R"(<Origin v="[0,inf,0]" t="2"/><XAxis v="[1,0,0]" t="2"/><YAxis v="[0,0,-1]" t="2"/>)"
+         R"(<PointData v="[0,0,1,0,1,1]" t="2"/>)",
+         "The drawing cannot be read: item 1 of \"Origin\" is inf, not a finite number."},
+        {R"(<Origin v="[0,0,0]" t="2"/><XAxis v="[NaN,0,0]" t="2"/><YAxis v="[0,0,-1]" t="2"/>)"
+         R"(<PointData v="[0,0,1,0,1,1]" t="2"/>)",
+         "The drawing cannot be read: item 0 of \"XAxis\" is nan, not a finite number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        const std::string text = std::string(R"(<Geometry FormatVersion="1.0" ContentVersion="11.8.0">)"
+                                             R"(<GeometryType v="DrawingGeometry" t="3"/>)") +
+                                 c.frame + R"(<ShapePointsCircleArc v="[[0,1,2]]" t="1"/></Geometry>)";
+        xml::Document document;
+        ASSERT_TRUE(document.LoadFromBuffer(text, true));
+        auto drawing = NonEmptyDrawing();
+        const Snapshot before(*drawing);
+        try {
+            drawing->ReadXml(document.GetRoot());
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const zr::Exception& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        before.ExpectSame(*drawing);
+    }
+}
+
+TEST(DrawingXml, AnAlmostStraightArcAtALargeScaleIsDrawnStraight)
+{
+    // Three points almost in line, far apart: the circle through them has its
+    // centre some 1e24 away, and both sweep angles round to a whole turn.
+    const std::string text = R"(<Geometry FormatVersion="1.0" ContentVersion="11.8.0">)"
+                             R"(<GeometryType v="DrawingGeometry" t="3"/>)"
+                             R"(<Origin v="[0,0,0]" t="2"/><XAxis v="[1,0,0]" t="2"/>)"
+                             R"(<YAxis v="[0,0,-1]" t="2"/>)"
+                             R"(<PointData v="[0.8,0,135000000,2.5,270000000,5]" t="2"/>)"
+                             R"(<ShapePointsCircleArc v="[[0,1,2]]" t="1"/></Geometry>)";
+    xml::Document document;
+    ASSERT_TRUE(document.LoadFromBuffer(text, true));
+    DrawingGeometry drawing;
+    ASSERT_TRUE(drawing.ReadXml(document.GetRoot()));
+    ASSERT_EQ(drawing.GetShapeCount(), 1);
+
+    const auto& drawn = drawing.shape2dPointCache.Get(drawing, 0);
+    ASSERT_EQ(drawn.size(), 3u);  // start, through, end: nothing to sample along
+    EXPECT_EQ(drawn[1].pointIndex, 1);
+    for (const auto& p : drawn) {
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    }
+    const auto& outline = drawing.outlineData.Get(drawing);
+    EXPECT_TRUE(std::isfinite(outline.width) && std::isfinite(outline.height));
+    EXPECT_GE(outline.width, 269999999.0);
+    const auto& box = drawing.drawingBoundingBoxData.Get(drawing);
+    EXPECT_TRUE(std::isfinite(box.min.x) && std::isfinite(box.max.x));
+    const Vec3d centroid = drawing.perShapeCentroidCache.Get(drawing, 0).first;
+    EXPECT_TRUE(std::isfinite(centroid.x) && std::isfinite(centroid.z));
 }
