@@ -203,6 +203,51 @@ bool Connection::HasPropertiesTable()
     return found;
 }
 
+void Connection::CreateTrustedViews()
+{
+    // The file's own views over its R-tree tables are not run: with
+    // trusted_schema off SQLite refuses virtual tables inside a file's views,
+    // and a file from elsewhere may define those views as it likes. Temporary
+    // views of the same names, which this connection defines itself, come
+    // first in name resolution and read the R-tree tables directly.
+    struct View {
+        const std::string& table;
+        const std::string& key;
+        const std::string& value;
+    };
+    const View views[] = {{n::ActivityStates, n::AgentID, n::ActivityState},
+                          {n::CurrentFloorStates, n::AgentID, n::CurrentFloor},
+                          {n::CurrentNetworkStates, n::AgentID, n::CurrentNetwork},
+                          {n::TargetActorStates, n::AgentID, n::TargetActorID},
+                          {n::TokenPossessions, n::AgentID, n::TokenID},
+                          {n::WaypointTimes, n::AgentID, n::TargetActorID},
+                          {n::ElevatorStops, n::ObjectID, n::ElevatorStop},
+                          {n::EventStates, n::ObjectID, n::EventState},
+                          {n::BallGateStates, n::ObjectID, n::GateState},
+                          {n::BoxGateStates, n::ObjectID, n::GateState},
+                          {n::TallyValues, n::ObjectID, n::Value}};
+    auto exists = Prepare("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = :Name;");
+    auto hasTable = [&](const std::string& name) {
+        if (!exists || !exists->Begin())
+            return false;
+        exists->BindText(":Name", name);
+        bool found = exists->Step();
+        exists->Reset();
+        return found;
+    };
+    for (const View& view : views) {
+        if (hasTable(view.table + n::RTree)) {
+            Exec("CREATE TEMP VIEW IF NOT EXISTS " + view.table + " AS SELECT " + view.key + ", " + n::FirstFrame +
+                 ", " + n::LastFrame + ", " + view.value + " FROM main." + view.table + n::RTree + ";");
+        }
+    }
+    if (hasTable(n::AgentBoxes + n::RTree)) {
+        Exec("CREATE TEMP VIEW IF NOT EXISTS " + n::AgentBoxes + " AS SELECT " + n::AgentID + ", " + n::FirstFrame +
+             ", " + n::LastFrame + ", " + n::MinX + ", " + n::MaxX + ", " + n::MinY + ", " + n::MaxY + ", " + n::MinZ +
+             ", " + n::MaxZ + " FROM main." + n::AgentBoxes + n::RTree + ";");
+    }
+}
+
 bool Connection::InitializeOpened(std::string& errorText, bool sliceTables)
 {
     auto probe = Prepare("SELECT tbl_name FROM sqlite_master WHERE tbl_name = :Name;", errorText);
@@ -210,6 +255,7 @@ bool Connection::InitializeOpened(std::string& errorText, bool sliceTables)
         return false;
     probe.reset();
     if (HasPropertiesTable()) {
+        CreateTrustedViews();
         if (!PrepareProperties()) {
             errorText = PropertyStatementsText();
             zr::GlobalLog().WriteLevel(zr::kLogVerbose) << errorText << std::endl;
@@ -229,6 +275,7 @@ bool Connection::InitializeOpened(std::string& errorText, bool sliceTables)
         return false;
     }
     CreateTables(sliceTables);
+    CreateTrustedViews();
     if (!PrepareProperties()) {
         errorText = PropertyStatementsText();
         zr::GlobalLog().WriteLevel(zr::kLogVerbose) << errorText << std::endl;

@@ -124,6 +124,7 @@ private:
     bool InitializeOpened(std::string& errorText, bool sliceTables);
     bool HasPropertiesTable();
     void CreateTables(bool sliceTables);
+    void CreateTrustedViews();
     void DropCachedStatements();
 
     std::shared_ptr<GetFirstFrameStatement> firstFrameStatement_;
