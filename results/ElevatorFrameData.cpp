@@ -63,7 +63,7 @@ void ElevatorFrameData::AppendRecord(std::int32_t elevatorId, float elevation, i
     WriteInt32LE(record, elevatorId);
     WriteFloatLE(record + 4, elevation);
     record[8] = static_cast<unsigned char>(EncodeDoorState(doorState, openness));
-    index_[elevatorId] = position;
+    index_.Set(elevatorId, position);
 }
 
 void ElevatorFrameData::ReserveRecords(int count)
@@ -99,8 +99,7 @@ bool ElevatorFrameData::GetElevatorState(std::int32_t elevatorId, ElevatorFrameS
 
 int ElevatorFrameData::FindElevatorIndex(std::int32_t elevatorId) const
 {
-    auto found = index_.find(elevatorId);
-    return found == index_.end() ? -1 : found->second;
+    return index_.Find(elevatorId);
 }
 
 std::int32_t ElevatorFrameData::GetElevatorIdAt(int position) const { return ReadInt32LE(At(bytes_, position)); }
@@ -109,21 +108,21 @@ void ElevatorFrameData::Clear()
 {
     frameNumber_ = -1.0;
     bytes_.clear();
-    index_.clear();
+    index_.Clear();
 }
 
 void ElevatorFrameData::RebuildIndex()
 {
-    index_.clear();
+    index_.Clear();
     for (int i = 0; i < GetRecordCount(); ++i)
-        index_[GetElevatorIdAt(i)] = i;
+        index_.Set(GetElevatorIdAt(i), i);
 }
 
 void ElevatorFrameData::ReadFromDatabase(Connection& connection, int frame, const std::string& schema)
 {
     frameNumber_ = frame;
     bytes_.clear();
-    index_.clear();
+    index_.Clear();
     if (!connection.ReadBlob(schema, names::ElevatorFrames, names::ElevatorFrameBlob, frame, *this))
         bytes_.clear();
     // A trailing partial record is not counted.

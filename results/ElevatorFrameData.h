@@ -9,9 +9,9 @@
 #include <istream>
 #include <ostream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "results/AgentIndex.h"
 #include "results/DatabaseClient.h"
 #include "results/DbConnection.h"
 #include "results/ElevatorFrameState.h"
@@ -61,7 +61,7 @@ private:
 
     double frameNumber_ = -1.0;
     std::vector<char> bytes_;
-    std::unordered_map<std::int32_t, std::int32_t> index_;
+    AgentIndex index_;
 };
 
 }  // namespace resultdb

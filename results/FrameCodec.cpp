@@ -7,42 +7,6 @@
 
 namespace resultdb {
 
-namespace {
-
-// The one quantisation rule, for 8-, 16- and 32-bit codes.
-std::uint64_t Quantize(double value, double lo, double hi, double qmax)
-{
-    if (lo == hi || qmax <= 0.0)
-        return 0;
-    if (!(value <= hi))  // also catches NaN
-        value = hi;
-    if (value < lo)
-        value = lo;
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>((value - lo) / (hi - lo) * qmax));
-}
-
-float Dequantize(double code, double lo, double hi, double qmax)
-{
-    if (lo == hi || qmax <= 0.0)
-        return static_cast<float>(lo);
-    double value = code / qmax * (hi - lo) + lo;
-    if (value > hi)
-        value = hi;
-    if (value < lo)
-        value = lo;
-    return static_cast<float>(value);
-}
-
-constexpr double kPositionLo = -2147483.648;
-constexpr double kPositionHi = 2147483.648;
-constexpr double kPositionQ = 4294967294.0;
-constexpr double kSpeedHi = 4294967.296;
-constexpr double kSpeedQ = 4294967295.0;
-constexpr double kHeadingHi = static_cast<double>(3.2f);
-constexpr double kDensityHi = 20.0;
-constexpr double kRadiusHi = 65.536;
-
-}  // namespace
 
 std::uint32_t GetCurrentFrameDataVersion()
 {
@@ -62,43 +26,17 @@ const std::string& GetCurrentFrameDataBranch()
     return S_branch;
 }
 
-std::uint32_t QuantizePosition(float value)
-{
-    return static_cast<std::uint32_t>(Quantize(value, kPositionLo, kPositionHi, kPositionQ));
-}
 
-float DequantizePosition(std::uint32_t code) { return Dequantize(code, kPositionLo, kPositionHi, kPositionQ); }
 
-std::uint32_t QuantizeSpeed(float value) { return static_cast<std::uint32_t>(Quantize(value, 0.0, kSpeedHi, kSpeedQ)); }
 
-float DequantizeSpeed(std::uint32_t code) { return Dequantize(code, 0.0, kSpeedHi, kSpeedQ); }
 
-std::uint8_t QuantizeHeading(float value)
-{
-    const float pi = 3.14159265358979323846f;
-    const float twoPi = 6.28318530717958647692f;
-    float wrapped = std::fmod(value + pi, twoPi) - pi;
-    if (wrapped < -pi)
-        wrapped += twoPi;
-    return static_cast<std::uint8_t>(Quantize(wrapped, -kHeadingHi, kHeadingHi, 255.0));
-}
 
-float DequantizeHeading(std::uint8_t code) { return Dequantize(code, -kHeadingHi, kHeadingHi, 255.0); }
 
-std::uint8_t QuantizeAnimationPhase(float value) { return static_cast<std::uint8_t>(Quantize(value, 0.0, 1.0, 255.0)); }
 
-float DequantizeAnimationPhase(std::uint8_t code) { return Dequantize(code, 0.0, 1.0, 255.0); }
 
-std::uint16_t QuantizeDensity(float value)
-{
-    return static_cast<std::uint16_t>(Quantize(value, 0.0, kDensityHi, 65535.0));
-}
 
-float DequantizeDensity(std::uint16_t code) { return Dequantize(code, 0.0, kDensityHi, 65535.0); }
 
-std::uint16_t QuantizeRadius(float value) { return static_cast<std::uint16_t>(Quantize(value, 0.0, kRadiusHi, 65535.0)); }
 
-float DequantizeRadius(std::uint16_t code) { return Dequantize(code, 0.0, kRadiusHi, 65535.0); }
 
 void SplitBytePlanes(const unsigned char* records, std::size_t size, int recordSize, unsigned char* planes)
 {
@@ -125,16 +63,22 @@ std::vector<char> CompressBlock(const unsigned char* data, std::size_t size)
     std::vector<char> out;
     if (size == 0 || size > static_cast<std::size_t>(LZ4_MAX_INPUT_SIZE))
         return out;
-    int bound = LZ4_compressBound(static_cast<int>(size));
-    out.resize(static_cast<std::size_t>(bound));
-    int written = LZ4_compress_default(reinterpret_cast<const char*>(data), out.data(), static_cast<int>(size), bound);
-    out.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+    const int bound = LZ4_compressBound(static_cast<int>(size));
+    // Compressed into a scratch buffer of the bound and copied out at its
+    // real size, so the bound is never zero-filled.
+    thread_local std::vector<char> scratch;
+    if (scratch.size() < static_cast<std::size_t>(bound))
+        scratch.resize(static_cast<std::size_t>(bound));
+    const int written =
+        LZ4_compress_default(reinterpret_cast<const char*>(data), scratch.data(), static_cast<int>(size), bound);
+    if (written > 0)
+        out.assign(scratch.data(), scratch.data() + written);
     return out;
 }
 
 bool DecompressBlock(const std::vector<char>& block, std::size_t size, std::vector<unsigned char>& out)
 {
-    out.assign(size, 0);
+    out.resize(size);  // LZ4 writes every byte of a block that decodes
     if (size == 0)
         return block.empty();
     if (block.empty() || size > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||

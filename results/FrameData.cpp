@@ -57,7 +57,7 @@ void FrameData::AppendRecord(const AgentFrameRecord& record)
     auto position = static_cast<std::int32_t>(GetRecordCount());
     bytes_.resize(bytes_.size() + kRecord);
     record.Write(reinterpret_cast<unsigned char*>(bytes_.data()) + static_cast<std::size_t>(position) * kRecord);
-    index_[record.agentId] = position;
+    index_.Set(record.agentId, position);
 }
 
 void FrameData::ResizeRecords(int count)
@@ -91,8 +91,7 @@ bool FrameData::GetAgentRecord(int agentId, AgentFrameRecord& out) const
 
 int FrameData::FindAgentIndex(int agentId) const
 {
-    auto found = index_.find(agentId);
-    return found == index_.end() ? -1 : found->second;
+    return index_.Find(agentId);
 }
 
 int FrameData::GetAgentIdAt(int position) const
@@ -105,16 +104,16 @@ void FrameData::Clear()
 {
     frameNumber_ = -1.0;
     bytes_.clear();
-    index_.clear();
+    index_.Clear();
 }
 
 void FrameData::RebuildIndex()
 {
-    index_.clear();
+    index_.Clear();
     const int count = GetRecordCount();
-    index_.reserve(static_cast<std::size_t>(count));
+    index_.Reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        index_[GetAgentIdAt(i)] = i;
+        index_.Set(GetAgentIdAt(i), i);
 }
 
 bool FrameData::ReadFromDatabase(Connection& connection, int frame, const std::string& schema)
@@ -128,8 +127,9 @@ bool FrameData::ReadFromDatabase(Connection& connection, int frame, const std::s
 {
     frameNumber_ = frame;
     bytes_.clear();
-    index_.clear();
-    db::Connection::VectorBlobAllocator blob;
+    index_.Clear();
+    // One read buffer per thread, reused from frame to frame.
+    thread_local db::Connection::VectorBlobAllocator blob;
     if (!connection.ReadBlob(schema, names::Frames, names::FrameBlob, frame, blob))
         return true;
     int size = connection.GetFrameDataUncompressedSize(frame);

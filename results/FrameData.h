@@ -10,11 +10,11 @@
 #include <istream>
 #include <ostream>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "results/AgentFrameRecord.h"
+#include "results/AgentIndex.h"
 #include "results/DatabaseClient.h"
 #include "results/DbConnection.h"
 
@@ -75,7 +75,7 @@ private:
 
     double frameNumber_ = -1.0;
     std::vector<char> bytes_;
-    std::unordered_map<std::int32_t, std::int32_t> index_;
+    AgentIndex index_;
 };
 
 }  // namespace resultdb
