@@ -8,6 +8,8 @@ find_package(nlohmann_json CONFIG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
+find_package(SQLite3 REQUIRED)
 find_package(Boost 1.74 REQUIRED COMPONENTS locale)
 
 # CGAL is header-only here; exact kernels without GMP keep the link small.
@@ -24,6 +26,8 @@ target_link_libraries(qx_dependencies INTERFACE
   nlohmann_json::nlohmann_json
   CURL::libcurl
   PkgConfig::POLYCLIPPING
+  PkgConfig::LZ4
+  SQLite::SQLite3
   CGAL::CGAL
   Boost::locale
   Threads::Threads

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "results/AgentStateRevision.h"
+
+namespace db {
+class Connection;
+}
+
+namespace resultdb {
+
+/// An agent's navigation network (-1 for none) over a span of frames.
+class CurrentNetworkRevision : public AgentStateRevision {
+public:
+    /// Identifier and frames -1.
+    CurrentNetworkRevision();
+    CurrentNetworkRevision(std::int32_t objectId, std::int32_t firstFrame, std::int32_t lastFrame, double value);
+
+    static void CreateTable(db::Connection& connection);
+
+    std::string GetTypeName() const override;
+    const std::string& GetTableName() const override;
+    const std::string& GetValueColumnName() const override;
+};
+
+}  // namespace resultdb

@@ -1,0 +1,81 @@
+#pragma once
+
+// The agent records of one frame in memory: whole 46-byte records back to
+// back (AgentFrameRecord) and an index from agent ID to record position.
+// Writing records in place (ResizeRecords, then GetRecordBytes) leaves the
+// index alone; reading, merging and streaming rebuild it. Records of a
+// stored frame are in ascending agent-ID order.
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "results/AgentFrameRecord.h"
+#include "results/AgentIndex.h"
+#include "results/DatabaseClient.h"
+#include "results/DbConnection.h"
+
+namespace resultdb {
+
+class Connection;
+
+class FrameData : public DatabaseClient, public db::Connection::BlobAllocator {
+public:
+    FrameData();
+    explicit FrameData(double frameNumber);
+    FrameData(const FrameData& other);
+    FrameData& operator=(const FrameData& other);
+    ~FrameData() override;
+
+    /// Resizes the record bytes to exactly `size` (new bytes zero); null for 0 or less.
+    void* Allocate(int size) override;
+
+    void AppendRecord(const AgentFrameRecord& record);
+    void ResizeRecords(int count);
+    void ReserveRecords(int count);
+    /// First and one-past-last record byte, for filling or reading in place.
+    std::pair<char*, char*> GetRecordBytes();
+    const char* GetData() const { return bytes_.empty() ? nullptr : bytes_.data(); }
+    int GetByteSize() const { return static_cast<int>(bytes_.size()); }
+    int GetRecordCount() const { return static_cast<int>(bytes_.size() / AgentFrameRecord::kSize); }
+    static int GetRecordSize() { return AgentFrameRecord::kSize; }
+
+    bool GetRecordAt(int position, AgentFrameRecord& out) const;
+    bool GetAgentRecord(int agentId, AgentFrameRecord& out) const;
+    int FindAgentIndex(int agentId) const;
+    /// No range check: callers stay below the record count.
+    int GetAgentIdAt(int position) const;
+
+    double GetFrameNumber() const { return frameNumber_; }
+    void SetFrameNumber(double frameNumber) { frameNumber_ = frameNumber; }
+    bool IsValid() const { return frameNumber_ >= 0.0; }
+    void Clear();
+
+    /// Loads stored frame `frame` from table Frames of `schema`. A frame
+    /// without a row or without agents reads as no records (true). False, with
+    /// `errorText` set and no records, for a blob that does not decode and for
+    /// a frame-data format this library cannot read: damaged data is never
+    /// shown as agents.
+    bool ReadFromDatabase(Connection& connection, int frame, const std::string& schema, std::string& errorText);
+    bool ReadFromDatabase(Connection& connection, int frame, const std::string& schema);
+
+    /// The frame between two consecutive frames at fractional `frame`.
+    static void Interpolate(FrameData& out, const FrameData& lower, const FrameData& upper, double frame);
+    /// Takes other's records (other wins for the same agent), sorted by agent ID.
+    void Merge(const FrameData& other);
+
+    void WriteToStream(std::ostream& out) const;
+    bool ReadFromStream(std::istream& in);
+
+private:
+    void RebuildIndex();
+
+    double frameNumber_ = -1.0;
+    std::vector<char> bytes_;
+    AgentIndex index_;
+};
+
+}  // namespace resultdb
