@@ -217,13 +217,14 @@ TEST(TriangleMesher, InvalidPolygonsAreReportedNotEmptied)
         p.insert(p.end(), extra.begin(), extra.end());
         return p;
     };
-    const std::string noArea = "The outer loop of the polygon encloses no area";
     const std::string holesOutside = "The holes of the polygon do not lie inside its outline without overlapping";
     const std::string crossing = "The loops of the polygon cross each other";
+    const std::string loopsNoArea = "The loops of the polygon enclose no area";
+    const std::string notFinite = "A point of the polygon to triangulate is not a finite number.";
     const Case cases[] = {
-        {"two points", {{0, 0}, {1, 1}}, {0, 1}, {}, noArea},
-        {"collinear outline", {{0, 0}, {1, 1}, {2, 2}}, {0, 1, 2}, {}, noArea},
-        {"bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, {0, 1, 2, 3}, {}, noArea},
+        {"two points", {{0, 0}, {1, 1}}, {0, 1}, {}, loopsNoArea},
+        {"collinear outline", {{0, 0}, {1, 1}, {2, 2}}, {0, 1, 2}, {}, loopsNoArea},
+        {"bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, {0, 1, 2, 3}, {}, crossing},
         {"outer longer than points", square, {0, 1, 2, 3, 4}, {},
          "The outer loop has 5 points but only 4 points were given."},
         {"hole index out of range", square, {0, 1, 2, 3}, {{0, 1, 9}},
@@ -236,7 +237,7 @@ TEST(TriangleMesher, InvalidPolygonsAreReportedNotEmptied)
          {{4, 5, 6, 7}, {8, 9, 10, 11}}, crossing},
         {"nested holes", with({{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1.5, 1.5}, {2.5, 1.5}, {2.5, 2.5}}), {0, 1, 2, 3},
          {{4, 5, 6, 7}, {8, 9, 10}}, holesOutside},
-        {"not a number", {{0, 0}, {1, 0}, {nan, 1}}, {0, 1, 2}, {}, noArea},
+        {"not a number", {{0, 0}, {1, 0}, {nan, 1}}, {0, 1, 2}, {}, notFinite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -325,6 +325,7 @@ protected:
     std::vector<Case> Cases() const
     {
         const std::string version = FormatPackedVersion(kSdkRuntimeVersion);
+        const std::string content = FormatPackedVersion(kProjectContentVersion);
         const std::string gate = gateId;
         const std::string hall = hallId;
         const std::string gateIx = gateIndex;
@@ -340,8 +341,8 @@ protected:
              [version](std::string& t) { ReplaceFirst(t, " FormatVersion=\"" + version + "\"", ""); },
              "Unable to find 'FormatVersion' at root level in file " + path, 0},
             {"newer version",
-             [version](std::string& t) {
-                 ReplaceFirst(t, "ContentVersion=\"" + version + "\"", "ContentVersion=\"12.0.0.0\"");
+             [content](std::string& t) {
+                 ReplaceFirst(t, "ContentVersion=\"" + content + "\"", "ContentVersion=\"12.0.0.0\"");
              },
              "File was saved as a newer version 12.0.0.0", 2002},
             {"another root",

@@ -103,7 +103,7 @@ TEST_F(ProjectDataFolder, VersionLimitIsTheLibraryVersionAndTestReleasesWarn)
     const std::string savedPath = File("saved.qxp");
     QXProjectData(savedPath).Save(stored, Settings());
     const std::string saved = ReadText(savedPath);
-    const std::string stamp = "ContentVersion=\"" + FormatPackedVersion(kSdkRuntimeVersion) + "\"";
+    const std::string stamp = "ContentVersion=\"" + FormatPackedVersion(kProjectContentVersion) + "\"";
     ASSERT_NE(saved.find(stamp), std::string::npos) << saved;
 
     struct Case {
