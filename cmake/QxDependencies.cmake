@@ -3,7 +3,24 @@
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(tinyxml2 CONFIG REQUIRED)
-find_package(TBB CONFIG REQUIRED)
+# The thread-sanitizer build links a oneTBB built with the sanitizer itself
+# (scripts/install-tsan-deps): the uninstrumented Debian library hides the
+# scheduler's ordering, so every thread-pool test would report false races.
+set(QX_TSAN_TBB_ROOT "" CACHE PATH "oneTBB built with -fsanitize=thread, for QX_SANITIZE=thread builds")
+if(QX_SANITIZE STREQUAL "thread" AND QX_TSAN_TBB_ROOT)
+  # A folder first configured without the instrumented copy has Debian's cached.
+  cmake_path(IS_PREFIX QX_TSAN_TBB_ROOT "${TBB_DIR}" NORMALIZE qx_tbb_is_instrumented)
+  if(NOT qx_tbb_is_instrumented)
+    unset(TBB_DIR CACHE)
+  endif()
+  find_package(TBB CONFIG REQUIRED PATHS "${QX_TSAN_TBB_ROOT}" NO_DEFAULT_PATH)
+else()
+  if(QX_SANITIZE STREQUAL "thread")
+    message(WARNING "QX_SANITIZE=thread with Debian's uninstrumented oneTBB: the thread pool's tests "
+                    "will report false races. Set QX_TSAN_TBB_ROOT to the folder scripts/install-tsan-deps prints.")
+  endif()
+  find_package(TBB CONFIG REQUIRED)
+endif()
 find_package(nlohmann_json CONFIG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(PkgConfig REQUIRED)
