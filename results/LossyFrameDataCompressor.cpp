@@ -55,13 +55,7 @@ constexpr std::size_t kChunkRecords = 2048;
 template <typename Body>
 void ForRecords(std::size_t n, const Body& body)
 {
-#if defined(__SANITIZE_THREAD__)
-    // The thread sanitizer cannot see into the uninstrumented oneTBB runtime
-    // and reports its scheduling as races; sanitized builds code in order.
-    const bool serial = true;
-#else
     const bool serial = n < kParallelRecords;
-#endif
     if (serial) {
         body(std::size_t{0}, n);
         return;

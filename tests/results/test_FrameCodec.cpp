@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <tbb/task_arena.h>
+
 #include "results/DbStatement.h"
 #include "results/FrameCodec.h"
 #include "results/FrameData.h"
@@ -42,18 +44,20 @@ TEST(FrameCodec, QuantisationMatchesTheStoredSteps)
     EXPECT_NEAR(DequantizeAnimationPhase(QuantizeAnimationPhase(0.5f)), 0.498f, 1e-3);
 }
 
-TEST(FrameCodec, LossyRoundTripKeepsItsStatedPrecision)
+namespace {
+
+// Checks a lossy round trip of the frame's records within the stored steps.
+void ExpectLossyRoundTrip(const FrameData& frame, int count)
 {
-    FrameData frame = qxtest::MakeFrame(17, 500);
     int size = -1;
     std::vector<char> blob = LossyFrameDataCompressor().Compress(frame, &size);
-    EXPECT_EQ(size, 36 * 500);
+    EXPECT_EQ(size, 36 * count);
     EXPECT_LT(blob.size(), static_cast<std::size_t>(size));
     std::vector<char> records;
     ASSERT_TRUE(LossyFrameDataCompressor().Decompress(blob, size, records));
-    ASSERT_EQ(records.size(), 46u * 500);
+    ASSERT_EQ(records.size(), 46u * static_cast<std::size_t>(count));
     const double headingStep = 6.4000000953674316 / 255.0;
-    for (int a = 0; a < 500; ++a) {
+    for (int a = 0; a < count; ++a) {
         AgentFrameRecord in;
         frame.GetRecordAt(a, in);
         AgentFrameRecord out = AgentFrameRecord::Read(reinterpret_cast<const unsigned char*>(records.data()) + a * 46);
@@ -73,6 +77,28 @@ TEST(FrameCodec, LossyRoundTripKeepsItsStatedPrecision)
         EXPECT_NEAR(out.heading, in.heading, headingStep + 1e-6);
         EXPECT_NEAR(out.animationPhase, in.animationPhase, 1.0 / 255.0 + 1e-6);
     }
+}
+
+}  // namespace
+
+TEST(FrameCodec, LossyRoundTripKeepsItsStatedPrecision)
+{
+    // 10,000 agents are coded in parallel chunks, 500 in order.
+    for (const int count : {500, 10000}) {
+        SCOPED_TRACE(count);
+        ExpectLossyRoundTrip(qxtest::MakeFrame(17, count), count);
+    }
+}
+
+TEST(FrameCodec, ALargeFrameCodesToTheSameBlobWithOneThreadOrMany)
+{
+    const FrameData frame = qxtest::MakeFrame(3, 20000);
+    int size = -1;
+    std::vector<char> alone;
+    tbb::task_arena(1).execute([&] { alone = LossyFrameDataCompressor().Compress(frame, &size); });
+    std::vector<char> shared;
+    tbb::task_arena(4).execute([&] { shared = LossyFrameDataCompressor().Compress(frame, &size); });
+    EXPECT_EQ(alone, shared);
 }
 
 TEST(FrameCodec, LosslessRoundTripIsExact)
