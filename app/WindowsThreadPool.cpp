@@ -187,7 +187,7 @@ void WindowsThreadPool::RunParallelWithProgress(std::size_t count,
 
     const int total = static_cast<int>(count);
     int done = counters.Sum();
-    int previous = done;
+    int previous = 0;  // nothing reported yet: a loop that ends before the first poll still reports its total
     bool stopSignalled = false;
     try {
         // Also ends when the loop ended early by an exception: the count then
