@@ -21,6 +21,7 @@
 #include "geometry/DrawingCacheData.h"
 #include "geometry/DrawingGeometry.h"
 #include "geometry/DrawingRegionData.h"
+#include "geometry/NumberText.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ bool Finite(const Vec3d& p)
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
+// The axes are stored with six decimals and the points relative to point 0,
+// so a point may move by about 1e-6 of the drawing's extent.
 void ExpectSamePoints(const DrawingGeometry& read, const DrawingGeometry& again, const std::string& text)
 {
     if (read.GetPointCount() != again.GetPointCount()) {
@@ -118,17 +121,26 @@ void ExpectSamePoints(const DrawingGeometry& read, const DrawingGeometry& again,
     }
     const std::vector<Vec3d>& first = read.GetPoints3d();
     const std::vector<Vec3d>& second = again.GetPoints3d();
+    double extent = 1.0;
+    for (const std::vector<Vec3d>* points : {&first, &second}) {
+        for (const Vec3d& p : *points) {
+            if (Finite(p)) {
+                extent = std::max({extent, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+            }
+        }
+    }
+    const double tolerance = 1e-4 * extent;
     for (std::size_t i = 0; i < first.size(); ++i) {
         const Vec3d& a = first[i];
         const Vec3d& b = second[i];
         if (!Finite(a) || !Finite(b)) {
             continue;
         }
-        const double scale = 1.0 + std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)});
-        const double tolerance = 1e-4 * scale;
         if (std::fabs(a.x - b.x) > tolerance || std::fabs(a.y - b.y) > tolerance ||
             std::fabs(a.z - b.z) > tolerance) {
-            qxfuzz::Finding("a written drawing reads with a point moved", text);
+            qxfuzz::Finding("a written drawing reads with a point moved", text,
+                            "point " + std::to_string(i) + " from " + FormatVec3d(a, 6) + " to " +
+                                FormatVec3d(b, 6));
         }
     }
 }

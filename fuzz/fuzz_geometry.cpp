@@ -46,6 +46,23 @@ std::vector<qxfuzz::Seed> MakeSeeds()
     return seeds;
 }
 
+// Reads a text a geometry wrote; refusing it is a finding.
+std::unique_ptr<Geometry> ReadWritten(const std::string& text)
+{
+    xml::Document document;
+    qxfuzz::LoadSaved(document, text);
+    std::unique_ptr<Geometry> geometry;
+    try {
+        geometry.reset(Geometry::S_CreateFromXml(document.GetRoot()));
+    } catch (const zr::Exception& error) {
+        qxfuzz::Finding("a written geometry is refused", error.what(), text);
+    }
+    if (!geometry) {
+        qxfuzz::Finding("a written geometry does not read", text);
+    }
+    return geometry;
+}
+
 void CheckGeometry(const xml::Group& root)
 {
     std::unique_ptr<Geometry> read;
@@ -58,24 +75,19 @@ void CheckGeometry(const xml::Group& root)
         return;
     }
     const std::string first = qxfuzz::SaveGeometry(*read);
-    xml::Document reopened;
-    qxfuzz::LoadSaved(reopened, first);
-    std::unique_ptr<Geometry> again;
-    try {
-        again.reset(Geometry::S_CreateFromXml(reopened.GetRoot()));
-    } catch (const zr::Exception& error) {
-        qxfuzz::Finding("a written geometry is refused", error.what(), first);
-    }
-    if (!again) {
-        qxfuzz::Finding("a written geometry does not read", first);
-    }
+    const std::unique_ptr<Geometry> again = ReadWritten(first);
     if (!again->HasSameStructure(read.get())) {
         qxfuzz::Finding("a written geometry reads with another structure", first);
     }
     // A drawing's frame is made orthonormal again on reading, which moves
-    // points in the sixth decimal: its exact text is checked by its own target.
+    // points in the sixth decimal: its text is checked by its own target. A
+    // mesh read from loose triangles keeps double precision, while its
+    // written form reads through single precision: the text settles after
+    // one trip, so the second and third texts must agree.
     if (read->AsDrawingGeometry() == nullptr) {
-        qxfuzz::ExpectSameText("write, read, write changed the geometry", first, qxfuzz::SaveGeometry(*again));
+        const std::string second = qxfuzz::SaveGeometry(*again);
+        qxfuzz::ExpectSameText("write, read, write changed the geometry", second,
+                               qxfuzz::SaveGeometry(*ReadWritten(second)));
     }
 }
 

@@ -54,6 +54,20 @@ void ComputeDerivedData(const MeshGeometry& mesh)
     qxfuzz::Query([&] { mesh.ForEachFace([](const auto&...) {}); });
 }
 
+// Reads a text the mesh wrote; refusing it is a finding.
+void ReadWritten(const std::string& text, MeshGeometry& mesh)
+{
+    xml::Document document;
+    qxfuzz::LoadSaved(document, text);
+    try {
+        if (!mesh.ReadXml(document.GetRoot())) {
+            qxfuzz::Finding("a written mesh does not read", text);
+        }
+    } catch (const zr::Exception& error) {
+        qxfuzz::Finding("a written mesh is refused", error.what(), text);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -78,20 +92,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ComputeDerivedData(read);
 
+    // The older "Triangles" form keeps double precision, while "Vertices"
+    // reads through single precision: the text settles after one trip, so
+    // the second and third texts must agree.
     const std::string first = qxfuzz::SaveGeometry(read);
-    xml::Document reopened;
-    qxfuzz::LoadSaved(reopened, first);
     MeshGeometry again;
-    try {
-        if (!again.ReadXml(reopened.GetRoot())) {
-            qxfuzz::Finding("a written mesh does not read", first);
-        }
-    } catch (const zr::Exception& error) {
-        qxfuzz::Finding("a written mesh is refused", error.what(), first);
-    }
+    ReadWritten(first, again);
     if (!again.HasSameStructure(&read)) {
         qxfuzz::Finding("a written mesh reads with another structure", first);
     }
-    qxfuzz::ExpectSameText("write, read, write changed the mesh", first, qxfuzz::SaveGeometry(again));
+    const std::string second = qxfuzz::SaveGeometry(again);
+    MeshGeometry third;
+    ReadWritten(second, third);
+    qxfuzz::ExpectSameText("write, read, write changed the mesh", second, qxfuzz::SaveGeometry(third));
     return 0;
 }
