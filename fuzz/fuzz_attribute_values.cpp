@@ -2,7 +2,8 @@
 // list plumbing of attributes/ListXml): every value kind reads the child
 // "Data" of the input's root group. A value that reads writes a child that
 // reads back to an equal value and writes the same text; a value's text form
-// (GetString/SetString) settles the same way.
+// (GetString/SetString) settles the same way. The group forms of time-range
+// sets and value ranges are read from the same child.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,8 @@
 #include "app/IdentifierText.h"
 #include "attributes/model/SimulationRunEnums.h"
 #include "core/Exception.h"
+#include "core/TimeRangeSet.h"
+#include "core/ValueRange.h"
 #include "core/xml/Document.h"
 #include "core/xml/Group.h"
 #include "fuzz/FuzzSupport.h"
@@ -97,6 +100,17 @@ std::vector<qxfuzz::Seed> MakeSeeds()
     for (const std::unique_ptr<AttributeData>& value : SampleValues()) {
         seeds.emplace_back("value" + std::to_string(seeds.size()) + ".xml", Written(*value));
     }
+    TimeRangeSet set(TimeRange(60, 120));
+    set.Add(TimeRange(600, 900));
+    xml::Document document("set.xml");
+    set.WriteXml(document.CreateRoot("Attribute")->AddGroup(kTag));
+    std::string text;
+    document.SaveToBuffer(text, true);
+    seeds.emplace_back("time-range-set.xml", text);
+    xml::Document valueDocument("range.xml");
+    ValueRange(0.5f, 2.0f).WriteXml(valueDocument.CreateRoot("Attribute")->AddGroup(kTag));
+    valueDocument.SaveToBuffer(text, true);
+    seeds.emplace_back("value-range.xml", text);
     return seeds;
 }
 
@@ -129,9 +143,7 @@ void Check(AttributeData& value, const xml::Group& root)
     }
     const std::string first = Written(value);
     const std::unique_ptr<AttributeData> again = ReadWritten(value, first);
-    // An instant is written as the one-second range it covers and reads back
-    // as that range, so time ranges are compared by their text.
-    if (!again->IsEqual(value) && value.GetTimeRangeRef().GetType() != TimeRangeInstant) {
+    if (!again->IsEqual(value)) {
         qxfuzz::Finding("a written value reads back unequal", first, Written(*again));
     }
     qxfuzz::ExpectSameText("write, read, write changed the value", first, Written(*again));
@@ -143,6 +155,45 @@ void Check(AttributeData& value, const xml::Group& root)
     const std::string once = fromText->GetString();
     fromText->SetString(once);
     qxfuzz::ExpectSameText("a value's text changes when set again", once, fromText->GetString());
+}
+
+/// The group readers of ranges kept by value: the child group "Data" of the
+/// root. `Equal` compares what was read with what it wrote and read again.
+template <typename T, typename Equal>
+void CheckGroupForm(const xml::Group& root, Equal equal)
+{
+    const xml::Group* group = root.GetGroup(kTag, false);
+    if (group == nullptr) {
+        return;
+    }
+    T value;
+    try {
+        if (!value.ReadXml(group)) {
+            return;
+        }
+    } catch (const zr::Exception&) {
+        return;
+    }
+    const auto write = [](const T& range) {
+        xml::Document document("range.xml");
+        range.WriteXml(document.CreateRoot("Attribute")->AddGroup(kTag));
+        std::string text;
+        document.SaveToBuffer(text, true);
+        return text;
+    };
+    const std::string first = write(value);
+    xml::Document document;
+    if (!document.LoadFromBuffer(first, false) || document.GetRoot() == nullptr) {
+        qxfuzz::Finding("a written range document cannot be reopened", first);
+    }
+    T again;
+    if (!again.ReadXml(document.GetRoot()->GetGroup(kTag, false))) {
+        qxfuzz::Finding("a written range does not read", first);
+    }
+    if (!equal(value, again)) {
+        qxfuzz::Finding("a written range reads back unequal", first, write(again));
+    }
+    qxfuzz::ExpectSameText("write, read, write changed the range", first, write(again));
 }
 
 }  // namespace
@@ -162,5 +213,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::unique_ptr<AttributeData>& value : SampleValues()) {
         Check(*value, *document.GetRoot());
     }
+    CheckGroupForm<TimeRangeSet>(*document.GetRoot(), [](const TimeRangeSet& a, const TimeRangeSet& b) { return a == b; });
+    // Value ranges hold floats, which may be NaN: their texts are compared.
+    CheckGroupForm<ValueRange>(*document.GetRoot(), [](const ValueRange&, const ValueRange&) { return true; });
     return 0;
 }
