@@ -21,12 +21,6 @@
 
 namespace qxfuzz {
 
-/// Saving and reopening a value turns a carriage return into a line feed
-/// (the XML parser normalises line ends and the writer does not escape CR).
-/// While this is true, a round-trip check skips texts that hold a CR; set it
-/// to false once stored values keep their CR, so the checks become strict.
-inline constexpr bool kKnownCrNormalisation = true;
-
 /// The text with control and non-ASCII bytes shown as \xNN.
 inline std::string Visible(std::string_view text)
 {
@@ -58,16 +52,10 @@ inline std::string Visible(std::string_view text)
     __builtin_trap();
 }
 
-/// Whether a CR in the text excuses a round-trip difference for now.
-inline bool CrExcuses(std::string_view text)
-{
-    return kKnownCrNormalisation && text.find('\r') != std::string_view::npos;
-}
-
-/// The two forms of one value must be equal (unless a CR excuses them).
+/// The two forms of one value must be equal.
 inline void ExpectSameText(const char* what, const std::string& first, const std::string& second)
 {
-    if (first != second && !CrExcuses(first) && !CrExcuses(second)) {
+    if (first != second) {
         Finding(what, first, second);
     }
 }

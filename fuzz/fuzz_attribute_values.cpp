@@ -143,7 +143,7 @@ void Check(AttributeData& value, const xml::Group& root)
     }
     const std::string first = Written(value);
     const std::unique_ptr<AttributeData> again = ReadWritten(value, first);
-    if (!again->IsEqual(value) && !qxfuzz::CrExcuses(first)) {
+    if (!again->IsEqual(value)) {
         qxfuzz::Finding("a written value reads back unequal", first, Written(*again));
     }
     qxfuzz::ExpectSameText("write, read, write changed the value", first, Written(*again));

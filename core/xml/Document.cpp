@@ -176,9 +176,20 @@ bool Document::ReadXml(const tinyxml2::XMLDocument& xmlDocument, const std::stri
         return Fail(required, "Error at the root level of " + where);
     }
 
+    // A stamp that XML cannot carry (bytes that are no UTF-8, say) could never
+    // be saved again: such a document is refused as malformed.
+    const auto storable = [&](const char* attribute, const char* text) {
+        return detail::IsXmlText(text) ||
+               Fail(required, std::string("The '") + attribute + "' stamp at root level of " + where +
+                                  " holds characters that XML cannot store");
+    };
+
     const char* formatVersion = rootElement->Attribute("FormatVersion");
     if (formatVersion == nullptr) {
         return Fail(required, "Unable to find 'FormatVersion' at root level in " + where);
+    }
+    if (!storable("FormatVersion", formatVersion)) {
+        return false;
     }
     formatVersion_ = formatVersion;
 
@@ -187,9 +198,15 @@ bool Document::ReadXml(const tinyxml2::XMLDocument& xmlDocument, const std::stri
         return Fail(required, std::string("Unable to find 'ContentVersion' at root level ") +
                                   (isFile ? "of " : "in ") + where);
     }
+    if (!storable("ContentVersion", contentVersion)) {
+        return false;
+    }
     contentVersion_ = contentVersion;
 
     if (const char* runtimeVersion = rootElement->Attribute("RuntimeVersion")) {
+        if (!storable("RuntimeVersion", runtimeVersion)) {
+            return false;
+        }
         runtimeVersion_ = runtimeVersion;
     } else {
         // Older files carry no runtime stamp: take it from the content stamp.

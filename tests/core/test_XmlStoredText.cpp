@@ -265,6 +265,11 @@ TEST(XmlStoredText, BrokenEscapesInAFileAreRefused)
          "Could not decode the 'n=' name attribute of child Named of group R"},
         {R"(<R FormatVersion="1" ContentVersion="1"><A v="x\x" t="3" e="1"/></R>)",
          "Could not decode the 'v=' value attribute in node A"},
+        // A stamp holding a byte that is no UTF-8 could never be saved again.
+        {"<R FormatVersion=\"1\" ContentVersion=\"1\" RuntimeVersion=\"11.8\xae\"/>",
+         "The 'RuntimeVersion' stamp at root level of buffer holds characters that XML cannot store"},
+        {"<R FormatVersion=\"1\xff\" ContentVersion=\"1\"/>",
+         "The 'FormatVersion' stamp at root level of buffer holds characters that XML cannot store"},
     };
     for (const Case& c : cases) {
         xml::Document document;
