@@ -23,40 +23,15 @@ int AgentFilterAttributeData::S_DataType()
 }
 
 AgentFilterAttributeData::AgentFilterAttributeData(std::unique_ptr<AgentFilter> filter)
-    : UniquePtrAttributeData<AgentFilter>(std::move(filter))
+    : OwnedObjectAttributeData<AgentFilterAttributeData, AgentFilter>(std::move(filter))
 {
 }
 
 AgentFilterAttributeData::~AgentFilterAttributeData() = default;
 
-int AgentFilterAttributeData::GetDataType() const { return S_DataType(); }
-
 // Without a database the filter checks only its own settings and looks up no
 // referenced object.
 bool AgentFilterAttributeData::IsValid() const { return object_ != nullptr && object_->IsValid(nullptr); }
-
-std::unique_ptr<AttributeData> AgentFilterAttributeData::Clone() const
-{
-    return std::make_unique<AgentFilterAttributeData>(*this);
-}
-
-bool AgentFilterAttributeData::HoldsObjectReferences() const { return true; }
-
-void AgentFilterAttributeData::GetObjectReferences(std::vector<AttributeObjectReference>& references) const
-{
-    AppendOwnedObjectReferences(object_.get(), references);
-}
-
-void AgentFilterAttributeData::RemoveObjectReference(const qx::GlobalID& id, const std::vector<int>& /*positions*/)
-{
-    RemoveOwnedObjectReferences(object_.get(), {id});
-}
-
-void AgentFilterAttributeData::RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
-                                                      const std::vector<std::vector<int>>& /*positions*/)
-{
-    RemoveOwnedObjectReferences(object_.get(), ids);
-}
 
 bool AgentFilterAttributeData::ReadFromXml(const xml::Group* group, const std::string& tag)
 {
@@ -64,19 +39,7 @@ bool AgentFilterAttributeData::ReadFromXml(const xml::Group* group, const std::s
     if (child == nullptr) {
         return false;
     }
-    // A filter that cannot be read replaces nothing: a malformed file must not
-    // wipe the filter the value holds.
-    std::unique_ptr<AgentFilter> read = ReadAgentFilterXml(child);
-    if (!read) {
-        return false;
-    }
-    object_ = std::move(read);
-    return true;
-}
-
-bool AgentFilterAttributeData::WriteToXml(xml::Group* group, const std::string& tag) const
-{
-    return WriteOwnedObject(object_.get(), group, tag);
+    return HoldReadObject(child, ReadAgentFilterXml);
 }
 
 std::string AgentFilterAttributeData::GetString() const
@@ -88,6 +51,8 @@ std::string AgentFilterAttributeData::GetString() const
 }
 
 }  // namespace query
+
+template class OwnedObjectAttributeData<query::AgentFilterAttributeData, query::AgentFilter>;
 
 const std::unique_ptr<query::AgentFilter>& GetAgentFilterOrAllAgents(const AttributeData& value)
 {

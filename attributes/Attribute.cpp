@@ -5,13 +5,18 @@
 
 #include "app/Log.h"
 #include "attributes/AttributeDataTypeTable.h"
+#include "attributes/AttributePairData.h"
 #include "attributes/AttributeValidator.h"
 #include "attributes/EmptyAttributeData.h"
+#include "core/Color.h"
+#include "core/Date.h"
 #include "core/MessageFormat.h"
 #include "core/SentenceCase.h"
 #include "core/TextConversion.h"
+#include "core/TimeRange.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
+#include "model/WeightedGlobalIDVector.h"
 
 namespace {
 

@@ -1,6 +1,14 @@
 #include "attributes/AttributeData.h"
 
+#include "attributes/AttributePairData.h"
 #include "attributes/EmptyAttributeData.h"
+#include "core/Color.h"
+#include "core/Date.h"
+#include "core/Quat.h"
+#include "core/TimeRange.h"
+#include "core/Vec2d.h"
+#include "core/Vec3d.h"
+#include "model/WeightedGlobalIDVector.h"
 
 namespace {
 

@@ -25,19 +25,22 @@
 
 #include "attributes/AttributeDataEnums.h"
 #include "attributes/AttributeObjectReference.h"
-#include "attributes/AttributePairData.h"
-#include "core/Color.h"
-#include "core/Date.h"
 #include "core/GlobalID.h"
-#include "core/Quat.h"
-#include "core/TimeRange.h"
-#include "core/Vec2d.h"
-#include "core/Vec3d.h"
-#include "model/WeightedGlobalIDVector.h"
 
+// The value types of the typed getters and setters are only declared: this
+// header reaches every file that touches an attribute, and each such file
+// includes the few value types it really uses.
 class AttributeDataKey;
+class AttributePairData;
+class Color;
 class ColorFunction;
+class Date;
 class Distribution;
+class Quat;
+class TimeRange;
+class WeightedGlobalIDVector;
+struct Vec2d;
+struct Vec3d;
 
 namespace xml {
 class Group;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "attributes/AttributePairData.h"
 #include "attributes/SingleElementAttributeData.h"
 
 /// Two values of any kinds held as one (data type 16), each half possibly

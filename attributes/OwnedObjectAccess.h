@@ -3,7 +3,8 @@
 // What every owned-object kind does the same way: the value-or-default
 // accessor, the attribute setter through a temporary value, the reference
 // records of the owned object, and finding or adding the child group that
-// holds the object in XML. Included by the kinds' .cpp files only.
+// holds the object in XML; and the members of OwnedObjectAttributeData.
+// Included by the kinds' .cpp files only.
 
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "attributes/Attribute.h"
 #include "attributes/AttributeData.h"
+#include "attributes/OwnedObjectAttributeData.h"
 #include "attributes/UniquePtrAttributeData.h"
 #include "core/xml/Group.h"
 
@@ -88,4 +90,50 @@ bool WriteOwnedObject(const T* object, xml::Group* group, const std::string& tag
     }
     xml::Group* child = group->AddGroupNode(std::make_unique<xml::Group>(tag));
     return child != nullptr && object->WriteXml(child);
+}
+
+// ---- The shared members of OwnedObjectAttributeData --------------------------
+
+template <typename Derived, typename T>
+int OwnedObjectAttributeData<Derived, T>::GetDataType() const
+{
+    return Derived::S_DataType();
+}
+
+template <typename Derived, typename T>
+std::unique_ptr<AttributeData> OwnedObjectAttributeData<Derived, T>::Clone() const
+{
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+}
+
+template <typename Derived, typename T>
+bool OwnedObjectAttributeData<Derived, T>::HoldsObjectReferences() const
+{
+    return true;
+}
+
+template <typename Derived, typename T>
+void OwnedObjectAttributeData<Derived, T>::GetObjectReferences(std::vector<AttributeObjectReference>& references) const
+{
+    AppendOwnedObjectReferences(this->object_.get(), references);
+}
+
+template <typename Derived, typename T>
+void OwnedObjectAttributeData<Derived, T>::RemoveObjectReference(const qx::GlobalID& id,
+                                                                 const std::vector<int>& /*positions*/)
+{
+    RemoveOwnedObjectReferences(this->object_.get(), {id});
+}
+
+template <typename Derived, typename T>
+void OwnedObjectAttributeData<Derived, T>::RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
+                                                                  const std::vector<std::vector<int>>& /*positions*/)
+{
+    RemoveOwnedObjectReferences(this->object_.get(), ids);
+}
+
+template <typename Derived, typename T>
+bool OwnedObjectAttributeData<Derived, T>::WriteToXml(xml::Group* group, const std::string& tag) const
+{
+    return WriteOwnedObject(this->object_.get(), group, tag);
 }

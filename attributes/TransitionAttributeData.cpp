@@ -31,13 +31,11 @@ const std::unique_ptr<Transition>& TransitionAttributeData::ValueOrDefault(const
 }
 
 TransitionAttributeData::TransitionAttributeData(std::unique_ptr<Transition> transition)
-    : UniquePtrAttributeData<Transition>(std::move(transition))
+    : OwnedObjectAttributeData<TransitionAttributeData, Transition>(std::move(transition))
 {
 }
 
 TransitionAttributeData::~TransitionAttributeData() = default;
-
-int TransitionAttributeData::GetDataType() const { return S_DataType(); }
 
 bool TransitionAttributeData::IsValid() const
 {
@@ -46,29 +44,6 @@ bool TransitionAttributeData::IsValid() const
     }
     std::string message;
     return object_->Validate(nullptr, message);
-}
-
-std::unique_ptr<AttributeData> TransitionAttributeData::Clone() const
-{
-    return std::make_unique<TransitionAttributeData>(*this);
-}
-
-bool TransitionAttributeData::HoldsObjectReferences() const { return true; }
-
-void TransitionAttributeData::GetObjectReferences(std::vector<AttributeObjectReference>& references) const
-{
-    AppendOwnedObjectReferences(object_.get(), references);
-}
-
-void TransitionAttributeData::RemoveObjectReference(const qx::GlobalID& id, const std::vector<int>& /*positions*/)
-{
-    RemoveOwnedObjectReferences(object_.get(), {id});
-}
-
-void TransitionAttributeData::RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
-                                                     const std::vector<std::vector<int>>& /*positions*/)
-{
-    RemoveOwnedObjectReferences(object_.get(), ids);
 }
 
 bool TransitionAttributeData::ReadFromXml(const xml::Group* group, const std::string& tag)
@@ -82,18 +57,8 @@ bool TransitionAttributeData::ReadFromXml(const xml::Group* group, const std::st
         return object_ != nullptr;
     }
     // A transition that cannot be read is a failed read, not an empty any-of
-    // transition reported as success: the held transition stays.
-    std::unique_ptr<Transition> read = ReadTransitionXml(child);
-    if (!read) {
-        return false;
-    }
-    object_ = std::move(read);
-    return true;
-}
-
-bool TransitionAttributeData::WriteToXml(xml::Group* group, const std::string& tag) const
-{
-    return WriteOwnedObject(object_.get(), group, tag);
+    // transition reported as success.
+    return HoldReadObject(child, ReadTransitionXml);
 }
 
 std::string TransitionAttributeData::GetString() const
@@ -102,6 +67,8 @@ std::string TransitionAttributeData::GetString() const
 }
 
 }  // namespace query
+
+template class OwnedObjectAttributeData<query::TransitionAttributeData, query::Transition>;
 
 bool SetTransition(Attribute& attribute, const query::Transition* transition)
 {

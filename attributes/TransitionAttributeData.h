@@ -4,16 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "attributes/UniquePtrAttributeData.h"
+#include "attributes/OwnedObjectAttributeData.h"
 #include "query/Transition.h"
 
 class Attribute;
 
 namespace query {
+class TransitionAttributeData;
+}  // namespace query
+
+// The shared members, instantiated once in the kind's .cpp.
+extern template class OwnedObjectAttributeData<query::TransitionAttributeData, query::Transition>;
+
+namespace query {
 
 /// The transition a query counts (registered data type "DataTypeTransition");
 /// empty when no transition is held.
-class TransitionAttributeData : public UniquePtrAttributeData<Transition> {
+class TransitionAttributeData : public OwnedObjectAttributeData<TransitionAttributeData, Transition> {
 public:
     /// The data-type number registered for this kind; valid in this process only.
     static int S_DataType();
@@ -30,16 +37,8 @@ public:
     TransitionAttributeData& operator=(TransitionAttributeData&& other) noexcept = default;
     ~TransitionAttributeData() override;
 
-    int GetDataType() const override;
     /// A transition is held and passes its own check without an object database.
     bool IsValid() const override;
-    std::unique_ptr<AttributeData> Clone() const override;
-
-    bool HoldsObjectReferences() const override;
-    void GetObjectReferences(std::vector<AttributeObjectReference>& references) const override;
-    void RemoveObjectReference(const qx::GlobalID& id, const std::vector<int>& positions) override;
-    void RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
-                                const std::vector<std::vector<int>>& positions) override;
 
     /// Reads the transition from the child group `tag` (ReadTransitionXml)
     /// and holds it; the result is true. When the child is missing or no
@@ -48,9 +47,6 @@ public:
     /// A child group that names no transition that can be read is a failed
     /// read: false, and the held transition stays.
     bool ReadFromXml(const xml::Group* group, const std::string& tag) override;
-    /// False, nothing written, when empty; else the transition's own result
-    /// of writing into a new child group `tag`.
-    bool WriteToXml(xml::Group* group, const std::string& tag) const override;
 
     /// "Transition" or "<none>", translated.
     std::string GetString() const override;

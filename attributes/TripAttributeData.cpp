@@ -21,33 +21,11 @@ int TripAttributeData::S_DataType()
 }
 
 TripAttributeData::TripAttributeData(std::unique_ptr<TripReference> trip)
-    : UniquePtrAttributeData<TripReference>(std::move(trip))
+    : OwnedObjectAttributeData<TripAttributeData, TripReference>(std::move(trip))
 {
 }
 
 TripAttributeData::~TripAttributeData() = default;
-
-int TripAttributeData::GetDataType() const { return S_DataType(); }
-
-std::unique_ptr<AttributeData> TripAttributeData::Clone() const { return std::make_unique<TripAttributeData>(*this); }
-
-bool TripAttributeData::HoldsObjectReferences() const { return true; }
-
-void TripAttributeData::GetObjectReferences(std::vector<AttributeObjectReference>& references) const
-{
-    AppendOwnedObjectReferences(object_.get(), references);
-}
-
-void TripAttributeData::RemoveObjectReference(const qx::GlobalID& id, const std::vector<int>& /*positions*/)
-{
-    RemoveOwnedObjectReferences(object_.get(), {id});
-}
-
-void TripAttributeData::RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
-                                               const std::vector<std::vector<int>>& /*positions*/)
-{
-    RemoveOwnedObjectReferences(object_.get(), ids);
-}
 
 bool TripAttributeData::ReadFromXml(const xml::Group* group, const std::string& tag)
 {
@@ -55,19 +33,7 @@ bool TripAttributeData::ReadFromXml(const xml::Group* group, const std::string& 
     if (child == nullptr) {
         return false;
     }
-    // A reference that cannot be read replaces nothing: a malformed file must
-    // not wipe the reference the value holds.
-    std::unique_ptr<TripReference> read = ReadTripReferenceXml(child);
-    if (!read) {
-        return false;
-    }
-    object_ = std::move(read);
-    return true;
-}
-
-bool TripAttributeData::WriteToXml(xml::Group* group, const std::string& tag) const
-{
-    return WriteOwnedObject(object_.get(), group, tag);
+    return HoldReadObject(child, ReadTripReferenceXml);
 }
 
 std::string TripAttributeData::GetString() const
@@ -76,6 +42,8 @@ std::string TripAttributeData::GetString() const
 }
 
 }  // namespace query
+
+template class OwnedObjectAttributeData<query::TripAttributeData, query::TripReference>;
 
 bool SetTrip(Attribute& attribute, const query::TripReference* trip)
 {

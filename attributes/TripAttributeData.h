@@ -4,17 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "attributes/UniquePtrAttributeData.h"
+#include "attributes/OwnedObjectAttributeData.h"
 #include "query/TripReference.h"
 
 class Attribute;
+
+namespace query {
+class TripAttributeData;
+}  // namespace query
+
+// The shared members, instantiated once in the kind's .cpp.
+extern template class OwnedObjectAttributeData<query::TripAttributeData, query::TripReference>;
 
 namespace query {
 
 /// The trip a query follows (registered data type "DataTypeTrip"); empty
 /// when no trip reference is held. Validity is the template's: a reference
 /// is held. The shared default is TripReference::GetDefault.
-class TripAttributeData : public UniquePtrAttributeData<TripReference> {
+class TripAttributeData : public OwnedObjectAttributeData<TripAttributeData, TripReference> {
 public:
     /// The data-type number registered for this kind; valid in this process only.
     static int S_DataType();
@@ -27,23 +34,11 @@ public:
     TripAttributeData& operator=(TripAttributeData&& other) noexcept = default;
     ~TripAttributeData() override;
 
-    int GetDataType() const override;
-    std::unique_ptr<AttributeData> Clone() const override;
-
-    bool HoldsObjectReferences() const override;
-    void GetObjectReferences(std::vector<AttributeObjectReference>& references) const override;
-    void RemoveObjectReference(const qx::GlobalID& id, const std::vector<int>& positions) override;
-    void RemoveObjectReferences(const std::vector<qx::GlobalID>& ids,
-                                const std::vector<std::vector<int>>& positions) override;
-
     /// Reads the reference from the child group `tag` (ReadTripReferenceXml)
     /// and holds it. All or nothing: when the child is missing or no group,
     /// or holds no reference that can be read, the result is false and the
     /// held reference stays.
     bool ReadFromXml(const xml::Group* group, const std::string& tag) override;
-    /// False, nothing written, when empty; else the reference's own result
-    /// of writing into a new child group `tag`.
-    bool WriteToXml(xml::Group* group, const std::string& tag) const override;
 
     /// "Trip" or "<none>", translated.
     std::string GetString() const override;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Matrix4Fwd.h"
+
 struct Vec3d;
 struct Vec3f;
-class Matrix4d;
-class Matrix4f;
 
 /// A rotation as a quaternion (x, y, z vector part, w scalar part).
 /// The product a * b is the rotation a followed by b, matching the row-vector

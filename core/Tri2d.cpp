@@ -1,6 +1,7 @@
 #include "core/Tri2d.h"
 
 #include "core/SweepEvent.h"
+#include "core/Vec3d.h"
 #include "core/VectorHelpers.h"
 
 #include <algorithm>

@@ -2,9 +2,10 @@
 
 #include "core/LineSeg2d.h"
 #include "core/Vec2d.h"
-#include "core/Vec3d.h"
 
 #include <vector>
+
+struct Vec3d;
 
 /// A triangle of the plan geometry: three corners a, b, c.
 ///

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Matrix4Fwd.h"
 #include "core/Vec3d.h"
 
 struct Axis3d;
-class Matrix4d;
 
 // The point mappings of the transformable interface, shared by the kinds that
 // transform their points one by one.

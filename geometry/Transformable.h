@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Matrix4Fwd.h"
 #include "geometry/ComponentID.h"
 
 struct Axis3d;
 struct Vec3d;
-class Matrix4d;
 class Plane3d;
 class Quat;
 

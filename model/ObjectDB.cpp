@@ -24,6 +24,7 @@
 #include "model/ObjectChangeMsg.h"
 #include "model/ObjectDBClearMsg.h"
 #include "model/ObjectGeometryChangeMsg.h"
+#include "model/ObjectKindTables.h"
 #include "model/ObjectNameChangeMsg.h"
 #include "model/ObjectPreRemoveMsg.h"
 #include "model/ObjectRemoveMsg.h"
@@ -143,7 +144,7 @@ std::size_t GlobalIDHash::operator()(const qx::GlobalID& id) const noexcept
     return static_cast<std::size_t>(low ^ (high * 0x9e3779b97f4a7c15ull));
 }
 
-ObjectDB::ObjectDB()
+ObjectDB::ObjectDB() : kindTables_(std::make_unique<ObjectKindTables>())
 {
     // Last, with every map in place, as the selection reaches back to its owner.
     selection_ = std::make_unique<Selection>(this);
@@ -230,12 +231,12 @@ std::vector<int> ObjectDB::GetAllObjectIndexes() const
 
 int ObjectDB::GetObjectIndexesOfType(int kind, std::vector<int>& indexes) const
 {
-    return static_cast<int>(AppendIndexesOfType(kindTables_, kind, indexes));
+    return static_cast<int>(AppendIndexesOfType(*kindTables_, kind, indexes));
 }
 
 int ObjectDB::GetObjectIndexesOfTypeAndSubType(int kind, int subKind, std::vector<int>& indexes) const
 {
-    return static_cast<int>(AppendIndexesOfTypeAndSubType(kindTables_, kind, subKind, indexes));
+    return static_cast<int>(AppendIndexesOfTypeAndSubType(*kindTables_, kind, subKind, indexes));
 }
 
 // ---- Messages ------------------------------------------------------------------

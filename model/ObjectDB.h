@@ -30,11 +30,11 @@
 #include "core/GlobalID.h"
 #include "core/SpinLock.h"
 #include "model/ObjectDescription.h"
-#include "model/ObjectKindTables.h"
 
 class Attribute;
 class AttributeData;
 class Body;
+class ObjectKindTables;
 class Selection;
 class SimObject;
 
@@ -165,14 +165,17 @@ public:
 
     // ---- Per-kind tables (filled by the attach and detach hooks) -------------
     /// All 128 tables (model/ObjectKindTables.h); the level operations of
-    /// model/ObjectTable.h work on them.
-    ObjectKindTables& GetKindTables() { return kindTables_; }
-    const ObjectKindTables& GetKindTables() const { return kindTables_; }
-    /// The table of class T, for callers that iterate it or look an index up.
-    template <class T>
-    KindTable<T>& GetKindTable() { return kindTables_.template Get<T>(); }
-    template <class T>
-    const KindTable<T>& GetKindTable() const { return kindTables_.template Get<T>(); }
+    /// model/ObjectTable.h work on them. Only declared here, so that the
+    /// files that include this header do not each build the 128 table types.
+    ObjectKindTables& GetKindTables() { return *kindTables_; }
+    const ObjectKindTables& GetKindTables() const { return *kindTables_; }
+    /// The table of class T, for callers that iterate it or look an index up;
+    /// they include model/ObjectKindTables.h (`Tables` only defers the look
+    /// into the declared class to the call).
+    template <class T, class Tables = ObjectKindTables>
+    auto& GetKindTable() { return static_cast<Tables&>(*kindTables_).template Get<T>(); }
+    template <class T, class Tables = ObjectKindTables>
+    const auto& GetKindTable() const { return static_cast<const Tables&>(*kindTables_).template Get<T>(); }
     /// Appends the indexes of the kind's own table, ascending; returns how many.
     int GetObjectIndexesOfType(int kind, std::vector<int>& indexes) const;
     int GetObjectIndexesOfTypeAndSubType(int kind, int subKind, std::vector<int>& indexes) const;
@@ -240,5 +243,5 @@ private:
     bool batchOpen_ = false;
     std::unordered_map<int, SimObject*> changedObjects_;
     mutable qxpl::SpinLock changeLock_;
-    ObjectKindTables kindTables_;
+    std::unique_ptr<ObjectKindTables> kindTables_;
 };

@@ -28,7 +28,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -176,38 +175,55 @@ struct KindLevel {
     using Parent = ParentT;
 };
 
-/// An ordered list of table levels.
+// Compile time. With 128 levels, recursive type lists cost quadratic work:
+// a std::tuple of the tables nests 128 bases whose names each spell out the
+// rest of the list, and a recursive search instantiates one class per level
+// and class asked for. That once took a minute and an 18 MB object file (debug
+// names) for the one file that lists the tables. Everything below is flat
+// instead: the list derives from its levels, so a level is found by deducing
+// a base class, and the storage derives from one slot per table, so a table is
+// found by a base conversion.
+namespace kind_table_detail {
+
+/// The level of T among the bases of a level list; deducing it yields the
+/// parent. Not defined: used only in unevaluated operands.
+template <class T, class Parent>
+KindLevel<T, Parent> PickLevel(const KindLevel<T, Parent>*);
+
+template <class T>
+struct TableSlot {
+    KindTable<T> table;
+};
+
+/// The tables of the classes Ts, one base per table.
+template <class... Ts>
+struct TableStorage : TableSlot<Ts>... {
+    void ClearAll() { (TableSlot<Ts>::table.clear(), ...); }
+    std::size_t EntryCount() const { return (std::size_t(0) + ... + TableSlot<Ts>::table.size()); }
+};
+
+}  // namespace kind_table_detail
+
+/// An ordered list of table levels. A list may be named by deriving from it
+/// (struct MyLevels : KindLevelList<...> {}), which keeps the names of
+/// everything built from it short.
 template <class... Levels>
-struct KindLevelList {
+struct KindLevelList : Levels... {
     static constexpr std::size_t Count = sizeof...(Levels);
+    static constexpr std::size_t RootCount = (std::size_t(0) + ... + (std::is_void_v<typename Levels::Parent> ? 1 : 0));
+    using Storage = kind_table_detail::TableStorage<typename Levels::Object...>;
 };
 
 namespace kind_table_detail {
 
-template <class T, class... Levels>
-struct FindLevel;
-template <class T>
-struct FindLevel<T> {
-    static constexpr bool found = false;
-    using Parent = void;
-};
-template <class T, class Level, class... Rest>
-struct FindLevel<T, Level, Rest...> {
-    static constexpr bool here = std::is_same_v<typename Level::Object, T>;
-    static constexpr bool found = here || FindLevel<T, Rest...>::found;
-    using Parent = std::conditional_t<here, typename Level::Parent, typename FindLevel<T, Rest...>::Parent>;
-};
-
 template <class List>
-struct ListInfo;
-template <class... Levels>
-struct ListInfo<KindLevelList<Levels...>> {
+struct ListInfo {
     template <class T>
-    static constexpr bool Has = FindLevel<T, Levels...>::found;
+    static constexpr bool Has = requires { PickLevel<T>(static_cast<const List*>(nullptr)); };
     template <class T>
-    using ParentOf = typename FindLevel<T, Levels...>::Parent;
-    using Storage = std::tuple<KindTable<typename Levels::Object>...>;
-    static constexpr std::size_t RootCount = (std::size_t(0) + ... + (std::is_void_v<typename Levels::Parent> ? 1 : 0));
+    using ParentOf = typename decltype(PickLevel<T>(static_cast<const List*>(nullptr)))::Parent;
+    using Storage = typename List::Storage;
+    static constexpr std::size_t RootCount = List::RootCount;
 };
 
 }  // namespace kind_table_detail
@@ -269,13 +285,13 @@ public:
     KindTable<T>& Get()
     {
         static_assert(HasKindTable<List, T>, "this class has no kind table");
-        return std::get<KindTable<T>>(tables_);
+        return static_cast<kind_table_detail::TableSlot<T>&>(tables_).table;
     }
     template <class T>
     const KindTable<T>& Get() const
     {
         static_assert(HasKindTable<List, T>, "this class has no kind table");
-        return std::get<KindTable<T>>(tables_);
+        return static_cast<const kind_table_detail::TableSlot<T>&>(tables_).table;
     }
 
     template <class T>
@@ -285,23 +301,17 @@ public:
     }
 
     /// Empties every table (the objects are not touched).
-    void ClearAll()
-    {
-        std::apply([](auto&... table) { (table.clear(), ...); }, tables_);
-    }
+    void ClearAll() { tables_.ClearAll(); }
 
     /// Total of entries over all tables (an object counts once per level).
-    std::size_t EntryCount() const
-    {
-        return std::apply([](const auto&... table) { return (std::size_t(0) + ... + table.size()); }, tables_);
-    }
+    std::size_t EntryCount() const { return tables_.EntryCount(); }
 
 private:
-    typename kind_table_detail::ListInfo<List>::Storage tables_;
+    typename List::Storage tables_;
 };
 
 /// Every table level of the object database, grouped by tree.
-using ObjectKindLevels = KindLevelList<
+struct ObjectKindLevels : KindLevelList<
     // Scene objects.
     KindLevel<SceneObject, void>,
     KindLevel<Agent, SceneObject>,
@@ -437,10 +447,11 @@ using ObjectKindLevels = KindLevelList<
     KindLevel<query::ElevatorWaitTimeQuery, query::TableQuery>,
     KindLevel<query::ElevatorTripTimeQuery, query::TableQuery>,
     KindLevel<query::ElevatorTimeWithoutServiceQuery, query::TableQuery>,
-    KindLevel<query::ProximityTableQuery, query::TableQuery>>;
+    KindLevel<query::ProximityTableQuery, query::TableQuery>> {};
 
-/// The 128 tables the object database holds as one private member.
-using ObjectKindTables = BasicKindTables<ObjectKindLevels>;
+/// The 128 tables the object database holds. A class of its own (not an
+/// alias) so that model/ObjectDB.h can declare it without this header.
+class ObjectKindTables : public BasicKindTables<ObjectKindLevels> {};
 
 /// The database's listing by kind: appends, in ascending order, the indexes of
 /// the kind's own table (kind 0 the actor table, 1..21 the table of their

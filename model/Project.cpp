@@ -19,6 +19,7 @@
 #include "model/Issue.h"
 #include "model/IssueSet.h"
 #include "model/ObjectDB.h"
+#include "model/ObjectKindTables.h"
 #include "model/ProjectCloseEndMsg.h"
 #include "model/ProjectOpenEndMsg.h"
 #include "model/RandomGlobalID.h"

@@ -14,7 +14,14 @@
 #include "attributes/IntAttributeData.h"
 #include "attributes/IntVectorAttributeData.h"
 #include "attributes/StringAttributeData.h"
+#include "core/Color.h"
+#include "core/Date.h"
+#include "core/Quat.h"
+#include "core/TimeRange.h"
+#include "core/Vec2d.h"
+#include "core/Vec3d.h"
 #include "core/xml/Group.h"
+#include "model/WeightedGlobalIDVector.h"
 
 namespace {
 

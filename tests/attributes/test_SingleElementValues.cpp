@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "attributes/AttributeDataTypeTable.h"
+#include "attributes/AttributePairData.h"
 #include "attributes/ColorAttributeData.h"
 #include "attributes/ColorTypePairAttributeData.h"
 #include "attributes/GlobalIDAttributeData.h"

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Vec3d.h"
+
 namespace {
 
 const Tri2d kUnit({0, 0}, {1, 0}, {0, 1});

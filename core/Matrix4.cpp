@@ -1,4 +1,4 @@
-#include "core/Matrix4d.h"
+#include "core/Matrix4.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,41 @@
 #include <utility>
 
 #include "core/Matrix3d.h"
-#include "core/Matrix4f.h"
 #include "core/Quat.h"
 #include "core/Vec3d.h"
 #include "core/Vec3f.h"
 
 namespace {
+
+// The algorithms of both precisions, working on sixteen elements stored row
+// by row.
+template <class T>
+struct Matrix4Algorithms {
+    static void SetIdentity(T* m);
+    static void Product(T* m, const T* lhs, const T* rhs);
+    static void PostMultiply(T* m, const T* other);
+    static void PreMultiply(T* m, const T* other);
+    static int Compare(const T* a, const T* b);
+    static void SetRotationPart(T* m, const Quat& q);
+    static void GetRotation(const T* m, Quat& q);
+    static void SetFrustum(T* m, double left, double right, double bottom, double top,
+                           double zNear, double zFar);
+    static void SetOrtho(T* m, double left, double right, double bottom, double top,
+                         double zNear, double zFar);
+    static void SetPerspective(T* m, double fovy, double aspectRatio, double zNear, double zFar);
+    static void SetLookAt(T* m, const Vec3d& eye, const Vec3d& center, const Vec3d& up);
+    static bool Invert(T* m, const T* source);
+    static bool InvertAffine(T* m, const T* source);
+    static void OrthoNormalize(T* m, const T* source);
+    static bool GetFrustum(const T* m, double& left, double& right, double& bottom, double& top,
+                           double& zNear, double& zFar);
+    static bool GetOrtho(const T* m, double& left, double& right, double& bottom, double& top,
+                         double& zNear, double& zFar);
+    static bool GetPerspective(const T* m, double& fovy, double& aspectRatio, double& zNear,
+                               double& zFar);
+    static bool GetLookAt(const T* m, Vec3d& eye, Vec3d& center, Vec3d& up, double lookDistance);
+    static bool GetLookAt(const T* m, Vec3f& eye, Vec3f& center, Vec3f& up, double lookDistance);
+};
 
 template <class T>
 inline T& At(T* m, int r, int c) { return m[4 * r + c]; }
@@ -60,6 +89,9 @@ bool LookAtParts(const T* m, Vec3d& eye, Vec3d& up, Vec3d& back) {
     back = Vec3d(At(m, 0, 2), At(m, 1, 2), At(m, 2, 2));
     return true;
 }
+
+template <class T>
+using Alg = Matrix4Algorithms<T>;
 
 }  // namespace
 
@@ -426,192 +458,241 @@ bool Matrix4Algorithms<T>::GetLookAt(const T* m, Vec3f& eye, Vec3f& center, Vec3
     return true;
 }
 
-template struct Matrix4Algorithms<double>;
-template struct Matrix4Algorithms<float>;
+template <class T>
+Matrix4<T>::Matrix4() { Alg<T>::SetIdentity(m_); }
 
-// ---------------------------------------------------------------------------
-// Matrix4d
-
-using Alg = Matrix4Algorithms<double>;
-
-Matrix4d::Matrix4d() { Alg::SetIdentity(m_); }
-
-Matrix4d::Matrix4d(double m00, double m01, double m02, double m03,
-                   double m10, double m11, double m12, double m13,
-                   double m20, double m21, double m22, double m23,
-                   double m30, double m31, double m32, double m33) {
+template <class T>
+Matrix4<T>::Matrix4(T m00, T m01, T m02, T m03,
+                    T m10, T m11, T m12, T m13,
+                    T m20, T m21, T m22, T m23,
+                    T m30, T m31, T m32, T m33) {
     Set(m00, m01, m02, m03, m10, m11, m12, m13, m20, m21, m22, m23, m30, m31, m32, m33);
 }
 
-Matrix4d::Matrix4d(const Matrix4f& other) { Set(other.Data()); }
+template <class T>
+Matrix4<T>::Matrix4(const Other& other) { Set(other.Data()); }
 
-Matrix4d& Matrix4d::operator=(const Matrix4f& other) {
+template <class T>
+Matrix4<T>& Matrix4<T>::operator=(const Other& other) {
     Set(other.Data());
     return *this;
 }
 
-void Matrix4d::Set(double m00, double m01, double m02, double m03,
-                   double m10, double m11, double m12, double m13,
-                   double m20, double m21, double m22, double m23,
-                   double m30, double m31, double m32, double m33) {
-    const double v[16] = {m00, m01, m02, m03, m10, m11, m12, m13,
-                          m20, m21, m22, m23, m30, m31, m32, m33};
+template <class T>
+void Matrix4<T>::Set(T m00, T m01, T m02, T m03,
+                     T m10, T m11, T m12, T m13,
+                     T m20, T m21, T m22, T m23,
+                     T m30, T m31, T m32, T m33) {
+    const T v[16] = {m00, m01, m02, m03, m10, m11, m12, m13,
+                     m20, m21, m22, m23, m30, m31, m32, m33};
     Set(v);
 }
 
-void Matrix4d::Set(const Matrix4f& other) { Set(other.Data()); }
+template <class T>
+void Matrix4<T>::Set(const Other& other) { Set(other.Data()); }
 
-void Matrix4d::Set(const float* values) {
-    for (int i = 0; i < 16; ++i) m_[i] = values[i];
-}
-
-void Matrix4d::Set(const double* values) {
+template <class T>
+void Matrix4<T>::Set(const T* values) {
     if (values != m_) std::memcpy(m_, values, sizeof m_);
 }
 
-int Matrix4d::Compare(const Matrix4d& other) const { return Alg::Compare(m_, other.m_); }
+template <class T>
+void Matrix4<T>::Set(const OtherElement* values) {
+    for (int i = 0; i < 16; ++i) m_[i] = static_cast<T>(values[i]);
+}
 
-void Matrix4d::SetIdentity() { Alg::SetIdentity(m_); }
+template <class T>
+int Matrix4<T>::Compare(const Matrix4& other) const { return Alg<T>::Compare(m_, other.m_); }
 
-void Matrix4d::SetScale(const Vec3d& scale) { SetScale(scale.x, scale.y, scale.z); }
+template <class T>
+void Matrix4<T>::SetIdentity() { Alg<T>::SetIdentity(m_); }
 
-void Matrix4d::SetScale(const Vec3f& scale) { SetScale(scale.x, scale.y, scale.z); }
+template <class T>
+void Matrix4<T>::SetScale(const Vec3d& scale) {
+    SetScale(static_cast<T>(scale.x), static_cast<T>(scale.y), static_cast<T>(scale.z));
+}
 
-void Matrix4d::SetScale(double x, double y, double z) {
-    Alg::SetIdentity(m_);
+template <class T>
+void Matrix4<T>::SetScale(const Vec3f& scale) {
+    SetScale(static_cast<T>(scale.x), static_cast<T>(scale.y), static_cast<T>(scale.z));
+}
+
+template <class T>
+void Matrix4<T>::SetScale(T x, T y, T z) {
+    Alg<T>::SetIdentity(m_);
     m_[0] = x;
     m_[5] = y;
     m_[10] = z;
 }
 
-void Matrix4d::SetTranslation(const Vec3d& offset) { SetTranslation(offset.x, offset.y, offset.z); }
+template <class T>
+void Matrix4<T>::SetTranslation(const Vec3d& offset) {
+    SetTranslation(static_cast<T>(offset.x), static_cast<T>(offset.y), static_cast<T>(offset.z));
+}
 
-void Matrix4d::SetTranslation(const Vec3f& offset) { SetTranslation(offset.x, offset.y, offset.z); }
+template <class T>
+void Matrix4<T>::SetTranslation(const Vec3f& offset) {
+    SetTranslation(static_cast<T>(offset.x), static_cast<T>(offset.y), static_cast<T>(offset.z));
+}
 
-void Matrix4d::SetTranslation(double x, double y, double z) {
-    Alg::SetIdentity(m_);
+template <class T>
+void Matrix4<T>::SetTranslation(T x, T y, T z) {
+    Alg<T>::SetIdentity(m_);
     SetTranslationPart(x, y, z);
 }
 
-void Matrix4d::SetRotation(const Quat& q) {
-    Alg::SetIdentity(m_);
-    Alg::SetRotationPart(m_, q);
+template <class T>
+void Matrix4<T>::SetRotation(const Quat& q) {
+    Alg<T>::SetIdentity(m_);
+    Alg<T>::SetRotationPart(m_, q);
 }
 
-void Matrix4d::SetRotation(const Vec3d& from, const Vec3d& to) {
+template <class T>
+void Matrix4<T>::SetRotation(const Vec3d& from, const Vec3d& to) {
     Quat q;
     q.MakeRotate(from, to);
     SetRotation(q);
 }
 
-void Matrix4d::SetRotation(const Vec3f& from, const Vec3f& to) {
+template <class T>
+void Matrix4<T>::SetRotation(const Vec3f& from, const Vec3f& to) {
     Quat q;
     q.MakeRotate(from, to);
     SetRotation(q);
 }
 
-void Matrix4d::SetRotation(double angle, const Vec3d& axis) {
+template <class T>
+void Matrix4<T>::SetRotation(T angle, const Vec3d& axis) {
     Quat q;
     q.MakeRotate(angle, axis);
     SetRotation(q);
 }
 
-void Matrix4d::SetRotation(double angle, const Vec3f& axis) {
+template <class T>
+void Matrix4<T>::SetRotation(T angle, const Vec3f& axis) {
     Quat q;
     q.MakeRotate(angle, axis);
     SetRotation(q);
 }
 
-void Matrix4d::SetRotation(double angle, double x, double y, double z) {
+template <class T>
+void Matrix4<T>::SetRotation(T angle, T x, T y, T z) {
     Quat q;
     q.MakeRotate(angle, x, y, z);
     SetRotation(q);
 }
 
-void Matrix4d::SetRotation(double angle1, const Vec3d& axis1, double angle2, const Vec3d& axis2,
-                           double angle3, const Vec3d& axis3) {
+template <class T>
+void Matrix4<T>::SetRotation(T angle1, const Vec3d& axis1, T angle2, const Vec3d& axis2,
+                             T angle3, const Vec3d& axis3) {
     Quat q;
     q.MakeRotate(angle1, axis1, angle2, axis2, angle3, axis3);
     SetRotation(q);
 }
 
-void Matrix4d::SetRotation(double angle1, const Vec3f& axis1, double angle2, const Vec3f& axis2,
-                           double angle3, const Vec3f& axis3) {
+template <class T>
+void Matrix4<T>::SetRotation(T angle1, const Vec3f& axis1, T angle2, const Vec3f& axis2,
+                             T angle3, const Vec3f& axis3) {
     Quat q;
     q.MakeRotate(angle1, axis1, angle2, axis2, angle3, axis3);
     SetRotation(q);
 }
 
-void Matrix4d::SetRotationPart(const Quat& q) { Alg::SetRotationPart(m_, q); }
+template <class T>
+void Matrix4<T>::SetRotationPart(const Quat& q) { Alg<T>::SetRotationPart(m_, q); }
 
-void Matrix4d::SetTranslationPart(const Vec3d& offset) {
-    SetTranslationPart(offset.x, offset.y, offset.z);
+template <class T>
+void Matrix4<T>::SetTranslationPart(const Vec3d& offset) {
+    SetTranslationPart(static_cast<T>(offset.x), static_cast<T>(offset.y), static_cast<T>(offset.z));
 }
 
-void Matrix4d::SetTranslationPart(const Vec3f& offset) {
-    SetTranslationPart(offset.x, offset.y, offset.z);
+template <class T>
+void Matrix4<T>::SetTranslationPart(const Vec3f& offset) {
+    SetTranslationPart(static_cast<T>(offset.x), static_cast<T>(offset.y), static_cast<T>(offset.z));
 }
 
-void Matrix4d::SetTranslationPart(double x, double y, double z) {
+template <class T>
+void Matrix4<T>::SetTranslationPart(T x, T y, T z) {
     m_[12] = x;
     m_[13] = y;
     m_[14] = z;
 }
 
-void Matrix4d::SetFrustum(double left, double right, double bottom, double top, double zNear,
+template <class T>
+void Matrix4<T>::SetFrustum(double left, double right, double bottom, double top, double zNear,
+                            double zFar) {
+    Alg<T>::SetFrustum(m_, left, right, bottom, top, zNear, zFar);
+}
+
+template <class T>
+void Matrix4<T>::SetOrtho(double left, double right, double bottom, double top, double zNear,
                           double zFar) {
-    Alg::SetFrustum(m_, left, right, bottom, top, zNear, zFar);
+    Alg<T>::SetOrtho(m_, left, right, bottom, top, zNear, zFar);
 }
 
-void Matrix4d::SetOrtho(double left, double right, double bottom, double top, double zNear,
-                        double zFar) {
-    Alg::SetOrtho(m_, left, right, bottom, top, zNear, zFar);
+template <class T>
+void Matrix4<T>::SetPerspective(double fovy, double aspectRatio, double zNear, double zFar) {
+    Alg<T>::SetPerspective(m_, fovy, aspectRatio, zNear, zFar);
 }
 
-void Matrix4d::SetPerspective(double fovy, double aspectRatio, double zNear, double zFar) {
-    Alg::SetPerspective(m_, fovy, aspectRatio, zNear, zFar);
+template <class T>
+void Matrix4<T>::SetLookAt(const Vec3d& eye, const Vec3d& center, const Vec3d& up) {
+    Alg<T>::SetLookAt(m_, eye, center, up);
 }
 
-void Matrix4d::SetLookAt(const Vec3d& eye, const Vec3d& center, const Vec3d& up) {
-    Alg::SetLookAt(m_, eye, center, up);
-}
+template <class T>
+void Matrix4<T>::Product(const Matrix4& lhs, const Matrix4& rhs) { Alg<T>::Product(m_, lhs.m_, rhs.m_); }
 
-void Matrix4d::Product(const Matrix4d& lhs, const Matrix4d& rhs) { Alg::Product(m_, lhs.m_, rhs.m_); }
+template <class T>
+void Matrix4<T>::PreMultiply(const Matrix4& other) { Alg<T>::PreMultiply(m_, other.m_); }
 
-void Matrix4d::PreMultiply(const Matrix4d& other) { Alg::PreMultiply(m_, other.m_); }
+template <class T>
+void Matrix4<T>::PostMultiply(const Matrix4& other) { Alg<T>::PostMultiply(m_, other.m_); }
 
-void Matrix4d::PostMultiply(const Matrix4d& other) { Alg::PostMultiply(m_, other.m_); }
+template <class T>
+bool Matrix4<T>::Invert(const Matrix4& source) { return Alg<T>::Invert(m_, source.m_); }
 
-bool Matrix4d::Invert(const Matrix4d& source) { return Alg::Invert(m_, source.m_); }
+template <class T>
+bool Matrix4<T>::InvertAffine(const Matrix4& source) { return Alg<T>::InvertAffine(m_, source.m_); }
 
-bool Matrix4d::InvertAffine(const Matrix4d& source) { return Alg::InvertAffine(m_, source.m_); }
+template <class T>
+void Matrix4<T>::OrthoNormalize(const Matrix4& source) { Alg<T>::OrthoNormalize(m_, source.m_); }
 
-void Matrix4d::OrthoNormalize(const Matrix4d& source) { Alg::OrthoNormalize(m_, source.m_); }
+template <class T>
+void Matrix4<T>::GetRotation(Quat& q) const { Alg<T>::GetRotation(m_, q); }
 
-void Matrix4d::GetRotation(Quat& q) const { Alg::GetRotation(m_, q); }
-
-Matrix3d Matrix4d::GetMatrix3d() const {
+template <class T>
+Matrix3d Matrix4<T>::GetMatrix3d() const {
     return Matrix3d(m_[0], m_[1], m_[2], m_[4], m_[5], m_[6], m_[8], m_[9], m_[10]);
 }
 
-bool Matrix4d::GetFrustum(double& left, double& right, double& bottom, double& top, double& zNear,
+template <class T>
+bool Matrix4<T>::GetFrustum(double& left, double& right, double& bottom, double& top, double& zNear,
+                            double& zFar) const {
+    return Alg<T>::GetFrustum(m_, left, right, bottom, top, zNear, zFar);
+}
+
+template <class T>
+bool Matrix4<T>::GetOrtho(double& left, double& right, double& bottom, double& top, double& zNear,
                           double& zFar) const {
-    return Alg::GetFrustum(m_, left, right, bottom, top, zNear, zFar);
+    return Alg<T>::GetOrtho(m_, left, right, bottom, top, zNear, zFar);
 }
 
-bool Matrix4d::GetOrtho(double& left, double& right, double& bottom, double& top, double& zNear,
-                        double& zFar) const {
-    return Alg::GetOrtho(m_, left, right, bottom, top, zNear, zFar);
+template <class T>
+bool Matrix4<T>::GetPerspective(double& fovy, double& aspectRatio, double& zNear, double& zFar) const {
+    return Alg<T>::GetPerspective(m_, fovy, aspectRatio, zNear, zFar);
 }
 
-bool Matrix4d::GetPerspective(double& fovy, double& aspectRatio, double& zNear, double& zFar) const {
-    return Alg::GetPerspective(m_, fovy, aspectRatio, zNear, zFar);
+template <class T>
+bool Matrix4<T>::GetLookAt(Vec3d& eye, Vec3d& center, Vec3d& up, double lookDistance) const {
+    return Alg<T>::GetLookAt(m_, eye, center, up, lookDistance);
 }
 
-bool Matrix4d::GetLookAt(Vec3d& eye, Vec3d& center, Vec3d& up, double lookDistance) const {
-    return Alg::GetLookAt(m_, eye, center, up, lookDistance);
+template <class T>
+bool Matrix4<T>::GetLookAt(Vec3f& eye, Vec3f& center, Vec3f& up, double lookDistance) const {
+    return Alg<T>::GetLookAt(m_, eye, center, up, lookDistance);
 }
 
-bool Matrix4d::GetLookAt(Vec3f& eye, Vec3f& center, Vec3f& up, double lookDistance) const {
-    return Alg::GetLookAt(m_, eye, center, up, lookDistance);
-}
+template class Matrix4<double>;
+template class Matrix4<float>;
+
