@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MsgDelegate.h"
+#include "attributes/Attribute.h"
+#include "core/Exception.h"
+#include "core/Matrix4d.h"
+#include "core/Plane3d.h"
+#include "core/xml/Group.h"
+#include "geometry/Body.h"
+#include "geometry/MeshGeometry.h"
+#include "model/ObjectAttributeChangeMsg.h"
+#include "model/ObjectChangeMsg.h"
+#include "model/ObjectDB.h"
+#include "model/ObjectGeometryChangeMsg.h"
+#include "model/IssueSet.h"
+#include "model/Selection.h"
+#include "model/scene/SceneObjectAttr.h"
+#include "tests/model/SceneTestKinds.h"
+
+namespace {
+
+using namespace scenetest;
+using simobjecttest::MakeId;
+
+// Counts the general and the geometry change messages of one database and
+// keeps the old body of the last geometry message.
+class ChangeCounter {
+public:
+    explicit ChangeCounter(ObjectDB& db)
+    {
+        change.SetCallback([this](const ObjectChangeMsg&) { ++changes; });
+        geometry.SetCallback([this](const ObjectGeometryChangeMsg& m) {
+            ++geometryChanges;
+            lastOldBody = m.oldGeometry;
+        });
+        change.Connect(&db);
+        geometry.Connect(&db);
+    }
+    int changes = 0;
+    int geometryChanges = 0;
+    std::shared_ptr<const Body> lastOldBody;
+
+private:
+    MsgDelegate<ObjectChangeMsg> change;
+    MsgDelegate<ObjectGeometryChangeMsg> geometry;
+};
+
+struct SceneFixture : ::testing::Test {
+    void SetUp() override
+    {
+        db = std::make_shared<ObjectDB>();
+        actor = std::make_shared<TestActor>(MakeId(1), 4, "Floor");
+        actor->ResetGeometryAtIndex(0, MakeTriangle(Vec3d(0.0, 0.0, 0.0)));
+        ASSERT_TRUE(db->AddObject(actor));
+    }
+    Vec3d FirstVertex() const
+    {
+        return actor->GetBody()->GetFirstGeometry()->AsMeshGeometry()->GetVertices()[0];
+    }
+
+    std::shared_ptr<ObjectDB> db;
+    std::shared_ptr<TestActor> actor;
+};
+
+TEST(SceneObjectTest, NewObjectHasOneEmptySlotAndZeroCounters)
+{
+    TestActor actor;
+    ASSERT_NE(actor.GetBody(), nullptr);
+    EXPECT_EQ(actor.GetBody()->GetGeometryCount(), 1);
+    EXPECT_EQ(actor.GetBody()->GetFirstGeometry(), nullptr);
+    EXPECT_EQ(actor.GetGeometryChangeCount(), 0);
+    EXPECT_EQ(actor.GetHandleChangeCount(), 0);
+    EXPECT_EQ(actor.GetTextureDataChangeCount(), 0);
+    EXPECT_EQ(actor.GetColorFunctionChangeCount(), 0);
+    EXPECT_FALSE(actor.AreGeometriesValid());
+    IssueSet issues;
+    EXPECT_FALSE(actor.Validate(issues));
+}
+
+// Every kind of edit, in a database, announces itself exactly once.
+TEST_F(SceneFixture, EveryEditSendsOneChangeAndOneGeometryMessage)
+{
+    const geometry::ComponentID vertex{4, 2, 0, 1};
+    const geometry::ComponentID face{4, 16, 0, 0};
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const std::vector<Case> cases = {
+        {"Translate", [&] { actor->Translate(Vec3d(1.0, 0.0, 0.0)); }},
+        {"TranslateComponents", [&] { actor->TranslateComponents({vertex}, Vec3d(0.0, 1.0, 0.0)); }},
+        {"ScaleAbout", [&] { actor->ScaleAbout(Vec3d(), 2.0); }},
+        {"TransformAbout", [&] { actor->TransformAbout(Vec3d(), Matrix4d()); }},
+        {"SetGeometryAtIndex", [&] { actor->SetGeometryAtIndex(0, MakeTriangle(Vec3d(9.0, 0.0, 0.0)), true); }},
+        {"ResetGeometryAtIndex", [&] { actor->ResetGeometryAtIndex(0, MakeTriangle(Vec3d(3.0, 0.0, 0.0))); }},
+        {"DeleteComponents", [&] { actor->DeleteComponents({face}); }},
+    };
+    for (const Case& c : cases) {
+        ChangeCounter counter(*db);
+        const int countBefore = actor->GetGeometryChangeCount();
+        c.edit();
+        EXPECT_EQ(counter.changes, 1) << c.name;
+        EXPECT_EQ(counter.geometryChanges, 1) << c.name;
+        EXPECT_EQ(actor->GetGeometryChangeCount(), countBefore + 1) << c.name;
+    }
+}
+
+TEST_F(SceneFixture, TranslateCarriesTheBodyFromBeforeTheEdit)
+{
+    ChangeCounter counter(*db);
+    actor->Translate(Vec3d(5.0, 0.0, 0.0));
+    ASSERT_NE(counter.lastOldBody, nullptr);
+    const auto* oldMesh = counter.lastOldBody->GetFirstGeometry()->AsMeshGeometry();
+    EXPECT_DOUBLE_EQ(oldMesh->GetVertices()[0].x, 0.0);
+    EXPECT_DOUBLE_EQ(FirstVertex().x, 5.0);
+}
+
+TEST_F(SceneFixture, ComponentEditsThatNameNothingOfTheObjectDoNothing)
+{
+    ChangeCounter counter(*db);
+    const int count = actor->GetGeometryChangeCount();
+    actor->TranslateComponents({{7, 2, 0, 0}}, Vec3d(1.0, 0.0, 0.0));   // another object
+    actor->TranslateComponents({{4, 2, 0, -1}}, Vec3d(1.0, 0.0, 0.0));  // no component
+    EXPECT_EQ(counter.changes, 0);
+    EXPECT_EQ(counter.geometryChanges, 0);
+    EXPECT_EQ(actor->GetGeometryChangeCount(), count);
+    EXPECT_DOUBLE_EQ(FirstVertex().x, 0.0);
+}
+
+TEST_F(SceneFixture, ListingTheWholeObjectMovesEverything)
+{
+    actor->TranslateComponents({{4, 2, 0, 2}, {4, 1, -1, -1}}, Vec3d(0.0, 0.0, 2.0));
+    const auto* mesh = actor->GetBody()->GetFirstGeometry()->AsMeshGeometry();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(mesh->GetVertices()[i].z - (i == 2 ? 1.0 : 0.0), 2.0) << i;
+}
+
+TEST_F(SceneFixture, RefusedFlattenChangesNothing)
+{
+    ChangeCounter counter(*db);
+    const int count = actor->GetGeometryChangeCount();
+    // The centroid already lies in the plane, so the body refuses.
+    EXPECT_FALSE(actor->FlattenPosition(Vec3d(0.0, 1.0, 0.0), 0.0));
+    EXPECT_EQ(counter.changes, 0);
+    EXPECT_EQ(actor->GetGeometryChangeCount(), count);
+}
+
+TEST_F(SceneFixture, TopologyEditsDropTheSelectedComponents)
+{
+    Selection& selection = db->GetSelection();
+    selection.Add(actor.get());
+    selection.Add(geometry::ComponentID{4, 2, 0, 1});
+    ASSERT_TRUE(selection.IsSelected(geometry::ComponentID{4, 2, 0, 1}));
+    // A split request naming nothing of this object still runs.
+    const int count = actor->GetGeometryChangeCount();
+    actor->SplitComponents({{9, 4, 0, 0}});
+    EXPECT_EQ(actor->GetGeometryChangeCount(), count + 1);
+    EXPECT_FALSE(selection.IsSelected(geometry::ComponentID{4, 2, 0, 1}));
+    EXPECT_TRUE(selection.IsSelected(actor.get())) << "the object item stays";
+}
+
+TEST_F(SceneFixture, HandlesAreBuiltOnceAndRebuiltAfterAGeometryChange)
+{
+    actor->withHandles = true;
+    actor->UpdateHandles();
+    EXPECT_EQ(actor->handlesCreated, 2);
+    actor->UpdateHandles();
+    EXPECT_EQ(actor->handlesCreated, 2);
+    const int handleCount = actor->GetHandleChangeCount();
+    actor->Translate(Vec3d(1.0, 0.0, 0.0));
+    EXPECT_EQ(actor->GetHandleChangeCount(), handleCount + 1);
+    actor->UpdateHandles();
+    EXPECT_EQ(actor->handlesCreated, 4);
+    EXPECT_NE(actor->GetGeometryComponentData({4, 2048, -1, 1}), nullptr);
+    EXPECT_EQ(actor->GetGeometryComponentData({4, 2048, -1, 2}), nullptr);
+}
+
+TEST_F(SceneFixture, SetBodyBumpsOnlyForADifferentBodyButAlwaysNotifies)
+{
+    ChangeCounter counter(*db);
+    const int count = actor->GetGeometryChangeCount();
+    actor->SetBody(new Body(*actor->GetBody()), true);
+    EXPECT_EQ(actor->GetGeometryChangeCount(), count);
+    EXPECT_EQ(counter.geometryChanges, 1);
+
+    auto* twoSlots = new Body();
+    twoSlots->SetGeometries({MakeTriangle(Vec3d()), MakeTriangle(Vec3d(1.0, 0.0, 0.0))}, false);
+    actor->SetBody(twoSlots, true);
+    EXPECT_EQ(actor->GetGeometryChangeCount(), count + 1);
+    EXPECT_EQ(counter.geometryChanges, 2);
+}
+
+TEST_F(SceneFixture, OutsideADatabaseEditsSendNothingButCount)
+{
+    auto loose = std::make_shared<TestActor>();
+    loose->ResetGeometryAtIndex(0, MakeTriangle(Vec3d()));
+    ChangeCounter counter(*db);
+    loose->Translate(Vec3d(1.0, 0.0, 0.0));
+    EXPECT_EQ(counter.changes, 0);
+    EXPECT_EQ(loose->GetGeometryChangeCount(), 2);
+}
+
+TEST(SceneObjectXmlTest, BodyRoundTripsAndAMissingGeometryGroupIsReported)
+{
+    TestActor written(MakeId(3), 2, "Floor");
+    written.ResetGeometryAtIndex(0, MakeTriangle(Vec3d(1.0, 2.0, 3.0)));
+    xml::Group group("Floor");
+    ASSERT_TRUE(written.WriteXml(&group));
+    ASSERT_NE(group.GetGroup("Body", false), nullptr);
+
+    TestActor read;
+    ASSERT_TRUE(read.ReadXml(&group));
+    EXPECT_TRUE(read.GetBody()->Equals(written.GetBody()));
+
+    xml::Group withoutBody("Floor");
+    EXPECT_FALSE(TestActor().ReadXml(&withoutBody));
+
+    xml::Group emptyBody("Floor");
+    emptyBody.AddGroup("Body");
+    try {
+        TestActor().ReadXml(&emptyBody);
+        FAIL() << "a body without geometry must be refused";
+    } catch (const zr::Exception& e) {
+        EXPECT_STREQ(e.what(), "Unable to find group Geometry in group Body");
+    }
+}
+
+}  // namespace
