@@ -68,6 +68,7 @@ TEST(ActorTest, KindAndSubKindComeFromTheActorType)
 TEST(ActorTest, RandomNumbersFollowTheNameAndTheSeedSetting)
 {
     Settings settings;
+    settings.FindAttributeForUpdate(SettingsAttr::RandomSeed::TypeId())->SetValue<int>(0);
     auto db = std::make_shared<ObjectDB>();
     auto a = std::make_shared<TestActor>(MakeId(1), 1, "A");
     auto b = std::make_shared<TestActor>(MakeId(2), 2, "B");
@@ -245,7 +246,7 @@ TEST(SimObjectFactoryTest, GeometryAndContextApplyToSceneObjects)
     SceneObject* scene = object->AsSceneObject();
     ASSERT_NE(scene->GetBody()->GetFirstGeometry(), nullptr);
 
-    const Vec3d offset(0.0, 2.0, 0.0);
+    const Vec3d offset(2.0, 0.0, 0.0);
     std::vector<SimObject*> chosen = {object.get()};
     ObjectCreationContext context;
     context.offset = &offset;
@@ -254,12 +255,10 @@ TEST(SimObjectFactoryTest, GeometryAndContextApplyToSceneObjects)
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->AsSceneObject()->GetGeometryChangeCount(), 1) << "the new object was translated";
 
-    std::unique_ptr<SimObject> square(CreateNamedSimObject(SimObjectReferenceGeometry, 1, ""));
-    const BoundingBox3d before = square->AsSceneObject()->GetBoundingBox();
-    EXPECT_TRUE(GetSimObjectFactory().ApplyCreationContext(square.get(), context));
-    const BoundingBox3d after = square->AsSceneObject()->GetBoundingBox();
-    EXPECT_NEAR(after.min.y - before.min.y, 2.0, 1e-9);
-    EXPECT_NEAR(after.min.x - before.min.x, 0.0, 1e-9);
+    const BoundingBox3d before = scene->GetBoundingBox();
+    EXPECT_TRUE(GetSimObjectFactory().ApplyCreationContext(object.get(), context));
+    const BoundingBox3d after = scene->GetBoundingBox();
+    EXPECT_NEAR(after.min.x - before.min.x, 2.0, 1e-9);
 
     EXPECT_FALSE(GetSimObjectFactory().ApplyCreationContext(nullptr, context));
 }

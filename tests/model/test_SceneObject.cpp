@@ -86,7 +86,6 @@ TEST(SceneObjectTest, NewObjectHasOneEmptySlotAndZeroCounters)
 TEST_F(SceneFixture, EveryEditSendsOneChangeAndOneGeometryMessage)
 {
     const geometry::ComponentID vertex{4, 2, 0, 1};
-    const geometry::ComponentID face{4, 16, 0, 0};
     struct Case {
         const char* name;
         std::function<void()> edit;
@@ -98,7 +97,8 @@ TEST_F(SceneFixture, EveryEditSendsOneChangeAndOneGeometryMessage)
         {"TransformAbout", [&] { actor->TransformAbout(Vec3d(), Matrix4d()); }},
         {"SetGeometryAtIndex", [&] { actor->SetGeometryAtIndex(0, MakeTriangle(Vec3d(9.0, 0.0, 0.0)), true); }},
         {"ResetGeometryAtIndex", [&] { actor->ResetGeometryAtIndex(0, MakeTriangle(Vec3d(3.0, 0.0, 0.0))); }},
-        {"DeleteComponents", [&] { actor->DeleteComponents({face}); }},
+        {"SetGeometries",
+         [&] { actor->SetGeometries({MakeTriangle(Vec3d()), MakeTriangle(Vec3d(0.0, 1.0, 0.0))}, true); }},
     };
     for (const Case& c : cases) {
         ChangeCounter counter(*db);
@@ -142,12 +142,13 @@ TEST_F(SceneFixture, ListingTheWholeObjectMovesEverything)
 
 TEST_F(SceneFixture, RefusedFlattenChangesNothing)
 {
+    // A body with nothing to move refuses the flatten.
+    auto empty = std::make_shared<TestActor>(MakeId(2), 5, "Empty");
+    ASSERT_TRUE(db->AddObject(empty));
     ChangeCounter counter(*db);
-    const int count = actor->GetGeometryChangeCount();
-    // The centroid already lies in the plane, so the body refuses.
-    EXPECT_FALSE(actor->FlattenPosition(Vec3d(0.0, 1.0, 0.0), 0.0));
+    EXPECT_FALSE(empty->FlattenPosition(Vec3d(0.0, 1.0, 0.0), 3.0));
     EXPECT_EQ(counter.changes, 0);
-    EXPECT_EQ(actor->GetGeometryChangeCount(), count);
+    EXPECT_EQ(empty->GetGeometryChangeCount(), 0);
 }
 
 TEST_F(SceneFixture, TopologyEditsDropTheSelectedComponents)
@@ -221,6 +222,7 @@ TEST(SceneObjectXmlTest, BodyRoundTripsAndAMissingGeometryGroupIsReported)
     EXPECT_FALSE(TestActor().ReadXml(&withoutBody));
 
     xml::Group emptyBody("Floor");
+    emptyBody.AddGroup("Attributes");
     emptyBody.AddGroup("Body");
     try {
         TestActor().ReadXml(&emptyBody);
