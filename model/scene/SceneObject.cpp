@@ -12,6 +12,7 @@
 #include "model/Selection.h"
 #include "model/scene/SceneObjectAttr.h"
 #include "model/scene/TwoWayGroupObject.h"
+#include "query/TextureData.h"
 
 namespace {
 
@@ -754,6 +755,62 @@ void SceneObject::SetTextureData(TextureData* texture)
     if (body_)
         body_->SetTextureData(texture);
     BumpTextureDataChangeCount();
+}
+
+void SceneObject::SetTextureLayers(const std::vector<TextureLayer>& layers)
+{
+    textureLayers_ = layers;
+    if (textureLayers_.empty()) {
+        SetTextureData(nullptr);
+        return;
+    }
+    const TextureLayer& top = textureLayers_.back();
+    SetTextureData(top.GetTexture());
+    if (body_ && body_->GetColorFunction() != top.GetColorFunction()) {
+        body_->SetColorFunction(top.GetColorFunction(), top.GetColorMode());
+        BumpCounter(SceneObjectAttr::ColorFunctionChangeCount::TypeId());
+    }
+}
+
+void SceneObject::AddTextureLayer(const qx::GlobalID& source, TextureData* texture, int layerKey,
+                                  std::shared_ptr<ColorFunction> colorFunction, int colorMode)
+{
+    if (texture != nullptr && source != qx::GlobalID::Nil()) {
+        if (!textureLayers_.empty())
+            RemoveLayersIf([&](const TextureLayer& layer) { return layer.Is(source, layerKey); });
+        std::vector<TextureLayer> layers = textureLayers_;
+        layers.emplace_back(source, texture, layerKey, std::move(colorFunction), colorMode);
+        SetTextureLayers(layers);
+    }
+    zr::ReleaseReference(texture);
+}
+
+void SceneObject::RemoveTextureLayers(const qx::GlobalID& source)
+{
+    if (!textureLayers_.empty())
+        RemoveLayersIf([&](const TextureLayer& layer) { return layer.GetSource() == source; });
+}
+
+void SceneObject::RemoveTextureLayer(const qx::GlobalID& source, int layerKey)
+{
+    if (source != qx::GlobalID::Nil() && !textureLayers_.empty())
+        RemoveLayersIf([&](const TextureLayer& layer) { return layer.Is(source, layerKey); });
+}
+
+void SceneObject::ClearTextureLayers()
+{
+    textureLayers_.clear();
+    SetTextureData(nullptr);
+}
+
+void SceneObject::RemoveLayersIf(const std::function<bool(const TextureLayer&)>& match)
+{
+    std::vector<TextureLayer> layers;
+    for (const TextureLayer& layer : textureLayers_)
+        if (!match(layer))
+            layers.push_back(layer);
+    // Applied also when nothing matched, so that the shown texture is refreshed.
+    SetTextureLayers(layers);
 }
 
 // ---- Transform group ---------------------------------------------------------------------------------

@@ -33,6 +33,7 @@
 #include "geometry/ComponentID.h"
 #include "geometry/Transformable.h"
 #include "model/SimObject.h"
+#include "model/scene/TextureLayer.h"
 
 class Actor;
 class ColorFunction;
@@ -211,6 +212,22 @@ public:
     /// The body shows the texture (null: none); bumps the texture counter.
     void SetTextureData(TextureData* texture);
 
+    // Texture layers, oldest first; the last one is shown with its colour
+    // function. Map queries lay and remove them.
+    std::vector<TextureLayer> GetTextureLayers() const { return textureLayers_; }
+    /// Takes the list; the body shows the last layer's texture (none for an
+    /// empty list, which keeps the colour function).
+    void SetTextureLayers(const std::vector<TextureLayer>& layers);
+    /// For a texture and a non-nil source: replaces the layer with the same
+    /// (source, layer key) and puts the new layer on top. Takes over the
+    /// caller's reference to the texture, which is released in every case.
+    void AddTextureLayer(const qx::GlobalID& source, TextureData* texture, int layerKey,
+                         std::shared_ptr<ColorFunction> colorFunction, int colorMode);
+    void RemoveTextureLayers(const qx::GlobalID& source);
+    void RemoveTextureLayer(const qx::GlobalID& source, int layerKey);
+    /// No layers, no texture shown; the texture counter moves.
+    void ClearTextureLayers();
+
     // ---- Transform group ----------------------------------------------------------------
     /// Sets TransformGroup (when registered) without telling any group.
     void SetTransformGroupQuietly(const qx::GlobalID& group);
@@ -244,5 +261,8 @@ private:
     void WithMemberSideChange(const std::function<void()>& change);
     void InstallBodyCallback();
 
+    void RemoveLayersIf(const std::function<bool(const TextureLayer&)>& match);
+
     Body* body_ = nullptr;
+    std::vector<TextureLayer> textureLayers_;
 };

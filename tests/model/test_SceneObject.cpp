@@ -13,6 +13,7 @@
 #include "core/xml/Group.h"
 #include "geometry/Body.h"
 #include "geometry/MeshGeometry.h"
+#include "model/ColorFunction.h"
 #include "model/ObjectAttributeChangeMsg.h"
 #include "model/ObjectChangeMsg.h"
 #include "model/ObjectDB.h"
@@ -20,6 +21,7 @@
 #include "model/IssueSet.h"
 #include "model/Selection.h"
 #include "model/scene/SceneObjectAttr.h"
+#include "query/TextureData.h"
 #include "tests/model/SceneTestKinds.h"
 
 namespace {
@@ -230,6 +232,81 @@ TEST(SceneObjectXmlTest, BodyRoundTripsAndAMissingGeometryGroupIsReported)
     } catch (const zr::Exception& e) {
         EXPECT_STREQ(e.what(), "Unable to find group Geometry in group Body");
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace scenetest;
+using simobjecttest::MakeId;
+
+// A texture that tells when it is freed.
+class CountedTexture : public TextureData {
+public:
+    explicit CountedTexture(int* freed) : freed(freed) {}
+    ~CountedTexture() override { ++*freed; }
+    int* freed;
+};
+
+// The caller hands over one reference, as map queries do.
+TextureData* NewTexture(int* freed)
+{
+    auto* texture = new CountedTexture(freed);
+    zr::AddReference(texture);
+    return texture;
+}
+
+TEST(SceneObjectTextureTest, TheLastLayerIsShownAndReplacedLayersMoveToTheTop)
+{
+    int freed = 0;
+    {
+        TestActor actor;
+        const qx::GlobalID source = MakeId(7);
+        auto blue = std::make_shared<ColorFunction>(std::vector<double>{1.0});
+        auto red = std::make_shared<ColorFunction>(std::vector<double>{2.0});
+        TextureData* first = NewTexture(&freed);
+        TextureData* second = NewTexture(&freed);
+        actor.AddTextureLayer(source, first, 0, blue, 0);
+        actor.AddTextureLayer(source, second, 1, red, 0);
+        EXPECT_EQ(actor.GetTextureLayers().size(), 2u);
+        EXPECT_EQ(actor.GetBody()->GetTextureData(), second);
+        EXPECT_EQ(actor.GetBody()->GetColorFunction(), red);
+
+        // The same (source, key) again replaces the first layer and tops the list.
+        TextureData* third = NewTexture(&freed);
+        actor.AddTextureLayer(source, third, 0, blue, 0);
+        ASSERT_EQ(actor.GetTextureLayers().size(), 2u);
+        EXPECT_EQ(actor.GetTextureLayers().back().GetLayerKey(), 0);
+        EXPECT_EQ(actor.GetBody()->GetTextureData(), third);
+        EXPECT_EQ(freed, 1) << "the replaced texture is released";
+
+        const int colorChanges = actor.GetColorFunctionChangeCount();
+        actor.RemoveTextureLayer(source, 0);
+        EXPECT_EQ(actor.GetBody()->GetTextureData(), second);
+        EXPECT_EQ(actor.GetColorFunctionChangeCount(), colorChanges + 1);
+
+        // Removing the last layer shows no texture and keeps the colour function.
+        actor.RemoveTextureLayers(source);
+        EXPECT_TRUE(actor.GetTextureLayers().empty());
+        EXPECT_EQ(actor.GetBody()->GetTextureData(), nullptr);
+        EXPECT_EQ(actor.GetBody()->GetColorFunction(), red);
+
+        // A layer without a source is refused, and its texture still released.
+        actor.AddTextureLayer(qx::GlobalID::Nil(), NewTexture(&freed), 0, blue, 0);
+        EXPECT_TRUE(actor.GetTextureLayers().empty());
+    }
+    EXPECT_EQ(freed, 4);
+}
+
+TEST(SceneObjectTextureTest, SettingTheShownColorFunctionAgainChangesNothing)
+{
+    TestActor actor;
+    auto function = std::make_shared<ColorFunction>();
+    actor.SetColorFunction(function, 0);
+    EXPECT_EQ(actor.GetColorFunctionChangeCount(), 1);
+    actor.SetColorFunction(function, 0);
+    EXPECT_EQ(actor.GetColorFunctionChangeCount(), 1);
 }
 
 }  // namespace
