@@ -28,3 +28,9 @@ struct ObjectKind {
 /// initialiser would be dropped with its object file from a static archive).
 /// Kinds of later subsystems are added here as their classes land.
 const std::vector<ObjectKind>& BuiltInObjectKinds();
+
+/// Whether (type, sub-kind) names a kind that project files hold but whose
+/// class a later part of the library brings; the factory refuses those
+/// loudly instead of treating them as unknown. Kinds without sub-kinds are
+/// asked with any sub-kind.
+bool IsPlannedObjectKind(int typeId, int subTypeId);

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/EnumNameTable.h"
+#include "core/Exception.h"
+#include "core/MessageFormat.h"
+#include "core/TextConversion.h"
 #include "core/Vec3d.h"
 #include "model/ObjectDisplayColor.h"
 #include "model/ObjectTypeNames.h"
@@ -93,8 +96,17 @@ const EnumNameTable* SimObjectFactory::GetSubTypeNameTable(int typeId)
 
 SimObject* SimObjectFactory::CreateObject(int typeId, int subTypeId) const
 {
-    const ObjectKind* kind = FindKind(typeId, NormaliseSubType(typeId, subTypeId));
-    return kind ? kind->create() : nullptr;
+    subTypeId = NormaliseSubType(typeId, subTypeId);
+    if (const ObjectKind* kind = FindKind(typeId, subTypeId))
+        return kind->create();
+    if (IsPlannedObjectKind(typeId, subTypeId)) {
+        const EnumNameTable* table = GetSubTypeNameTable(typeId);
+        const std::string kind = table ? table->IdentifierFromValue(subTypeId) + " (" + IntToString(typeId) + ":" +
+                                             IntToString(subTypeId) + ")"
+                                       : GetObjectTypeIdentifier(typeId) + " (" + IntToString(typeId) + ")";
+        throw zr::Exception(FormatArgs("Objects of the kind %1 are not available in this build.", {kind}));
+    }
+    return nullptr;
 }
 
 int SimObjectFactory::SubTypeIdFromName(int typeId, const std::string& identifier) const
@@ -137,6 +149,10 @@ SimObject* SimObjectFactory::CreateObjectFromTypeNames(const std::string& typeNa
     if (!GetObjectTypeNameTable().HasIdentifier(typeName))
         return nullptr;
     const int typeId = GetObjectTypeNameTable().ValueFromIdentifier(typeName);
+    // Without the kind table no sub-type name can be told from a wrong one.
+    if (HasSubTypes(typeId) && GetSubTypeNameTable(typeId) == nullptr)
+        throw zr::Exception(FormatArgs("Objects of the kind %1 (%2) are not available in this build.",
+                                       {typeName + ":" + subTypeName, IntToString(typeId)}));
     return CreateNamedObject(typeId, SubTypeIdFromName(typeId, subTypeName), name);
 }
 

@@ -26,7 +26,9 @@ class SimObjectFactory {
 public:
     virtual ~SimObjectFactory();
 
-    /// Null for a kind that is not known.
+    /// Null for a kind that is not known. A known kind whose class this build
+    /// does not have yet (IsPlannedObjectKind) throws zr::Exception "... not
+    /// available in this build".
     virtual SimObject* CreateObject(int typeId, int subTypeId) const;
     /// The sub-type the identifier names for the type (exact match); -1 when
     /// it names none or the type has no sub-kinds.

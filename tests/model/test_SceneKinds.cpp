@@ -6,6 +6,7 @@
 
 #include "attributes/Attribute.h"
 #include "core/EnumNameTable.h"
+#include "core/Exception.h"
 #include "core/Vec3d.h"
 #include "geometry/Body.h"
 #include "geometry/DrawingGeometry.h"
@@ -218,6 +219,31 @@ TEST(SimObjectFactoryTest, CreatesByTypeNames)
         EXPECT_EQ(object->GetSubTypeId(), c.expectedSubKind) << c.subType;
         EXPECT_EQ(object->GetIndex(), -1);
         EXPECT_EQ(object->GetGlobalID(), qx::GlobalID::Nil());
+    }
+}
+
+// Kinds that project files hold but whose classes come later are refused
+// loudly, not reported as unknown.
+TEST(SimObjectFactoryTest, KindsOfLaterPartsAreNotAvailableYet)
+{
+    struct Case {
+        const char* type;
+        const char* subType;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Actor", "FloorActor", "Objects of the kind FloorActor (0:2) are not available in this build."},
+        {"Group", "GroupCollection", "Objects of the kind GroupCollection (14:4) are not available in this build."},
+        {"Token", "anything", "Objects of the kind Token (3) are not available in this build."},
+        {"Event", "EventGate", "Objects of the kind Event:EventGate (2) are not available in this build."},
+    };
+    for (const Case& c : cases) {
+        try {
+            std::unique_ptr<SimObject> object(CreateSimObjectFromTypeNames(c.type, c.subType, ""));
+            ADD_FAILURE() << c.type << " was made";
+        } catch (const zr::Exception& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
     }
 }
 
