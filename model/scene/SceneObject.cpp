@@ -274,6 +274,38 @@ geometry::ComponentList SceneObject::GetAllComponents(int typeMask) const
     return body_ ? body_->GetAllComponents(GetIndex(), typeMask) : geometry::ComponentList();
 }
 
+geometry::ComponentID SceneObject::GetComponentID(const geometry::PickRay& ray, int typeMask, bool flag,
+                                                 Vec3d* hitPoint, Vec3d* componentPoint) const
+{
+    if (body_ == nullptr)
+        return geometry::ComponentID();
+    geometry::ComponentID id = body_->GetComponentID(ray, typeMask, flag, hitPoint, componentPoint);
+    if (id.kind != 0)
+        id.objectIndex = GetIndex();
+    return id;
+}
+
+std::vector<geometry::ComponentHit> SceneObject::GetComponentHits(const geometry::PickRay& ray, int typeMask,
+                                                                  bool flag) const
+{
+    if (body_ == nullptr)
+        return {};
+    std::vector<geometry::ComponentHit> hits = body_->GetComponentHits(ray, typeMask, flag);
+    for (geometry::ComponentHit& hit : hits)
+        hit.component.objectIndex = GetIndex();
+    return hits;
+}
+
+geometry::ComponentList SceneObject::GetComponentIDs(const geometry::PickBeam& beam, int typeMask, bool flag) const
+{
+    if (body_ == nullptr)
+        return {};
+    geometry::ComponentList ids = body_->GetComponentIDs(beam, typeMask, flag);
+    for (geometry::ComponentID& id : ids)
+        id.objectIndex = GetIndex();
+    return ids;
+}
+
 bool SceneObject::CanTransformComponents(const geometry::ComponentList& components)
 {
     if (!CanEditComponents(components))
@@ -841,6 +873,27 @@ void SceneObject::ClearTransformGroupIf(const qx::GlobalID& group)
     if (!HasAttribute(typeId) || GetAttributeData(typeId).GetGlobalID() != group)
         return;
     WithMemberSideChange([&] { ResetAttribute(typeId); });
+}
+
+geometry::BoundingBoxImpl<Vec3f> SceneObject::GetComponentsBoundingBoxf(const geometry::ComponentList& components)
+{
+    UpdateHandles();
+    if (body_ == nullptr)
+        return geometry::BoundingBoxImpl<Vec3f>();
+    if (ListsWholeObject(components))
+        return body_->GetBoundingBoxf();
+    return body_->GetBoundingBoxf(Filter(components));
+}
+
+BoundingBox3d SceneObject::GetComponentsBoundingBoxInFrame(const geometry::ComponentList& components,
+                                                           const Vec3d& xAxis, const Vec3d& yAxis, const Vec3d& zAxis)
+{
+    if (body_ == nullptr)
+        return BoundingBox3d();
+    if (ListsWholeObject(components))
+        return body_->GetBoundingBoxInFrame(xAxis, yAxis, zAxis);
+    UpdateHandles();
+    return body_->GetBoundingBoxInFrame(MapComponents(components), xAxis, yAxis, zAxis);
 }
 
 // ---- Component look-ups ---------------------------------------------------------------------------------

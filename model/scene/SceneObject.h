@@ -30,6 +30,7 @@
 #include "geometry/Body.h"
 #include "geometry/BoundingBox3d.h"
 #include "geometry/BoundingSphere3d.h"
+#include "geometry/ComponentHit.h"
 #include "geometry/ComponentID.h"
 #include "geometry/Transformable.h"
 #include "model/SimObject.h"
@@ -118,6 +119,14 @@ public:
     virtual std::pair<Vec3d, double> GetCentroid();
     virtual bool HasComponentTypes(int typeMask) const;
     virtual geometry::ComponentList GetAllComponents(int typeMask) const;
+    /// The body's nearest pick, stamped with this object's index.
+    virtual geometry::ComponentID GetComponentID(const geometry::PickRay& ray, int typeMask, bool flag,
+                                                 Vec3d* hitPoint, Vec3d* componentPoint) const;
+    /// The body's hits, nearest first, each stamped with this object's index.
+    virtual std::vector<geometry::ComponentHit> GetComponentHits(const geometry::PickRay& ray, int typeMask,
+                                                                 bool flag) const;
+    /// The body's picks inside the beam, each stamped with this object's index.
+    virtual geometry::ComponentList GetComponentIDs(const geometry::PickBeam& beam, int typeMask, bool flag) const;
     virtual bool CanTransformComponents(const geometry::ComponentList& components);
     /// Handle types of the kind (a mask of 1024 ... 8192); none here.
     virtual int GetHandleTypes() const { return 0; }
@@ -233,6 +242,13 @@ public:
     void SetTransformGroupQuietly(const qx::GlobalID& group);
     /// Resets TransformGroup when it holds `group`, without telling any group.
     void ClearTransformGroupIf(const qx::GlobalID& group);
+
+    /// GetComponentsBoundingBox in single precision.
+    geometry::BoundingBoxImpl<Vec3f> GetComponentsBoundingBoxf(const geometry::ComponentList& components);
+    /// The box of the listed components with every point expressed in the
+    /// frame of the three axes (each coordinate a dot product with one axis).
+    BoundingBox3d GetComponentsBoundingBoxInFrame(const geometry::ComponentList& components, const Vec3d& xAxis,
+                                                  const Vec3d& yAxis, const Vec3d& zAxis);
 
     // ---- Component look-ups ---------------------------------------------------------------
     /// The position of a vertex of this object; the zero point otherwise.

@@ -156,3 +156,38 @@ TEST_F(TwoWayFixture, AutomaticWeightsCountUnresolvedIdentifiers)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace scenetest;
+using simobjecttest::MakeId;
+
+TEST_F(TwoWayFixture, MovingAnObjectBetweenGroupsUpdatesBoth)
+{
+    auto other = std::make_shared<TestTransformGroup>(MakeId(12), 12, "Other");
+    ASSERT_TRUE(db->AddObject(other));
+    other->Init(settings);
+    Attribute* transform = members[0]->FindAttributeForUpdate(SceneObjectAttr::TransformGroup::TypeId());
+    transform->SetValue<qx::GlobalID>(group->GetGlobalID());
+    transform->SetValue<qx::GlobalID>(other->GetGlobalID());
+    EXPECT_TRUE(group->GetBaseMemberGlobalIDs().empty());
+    EXPECT_EQ(other->GetBaseMemberGlobalIDs(), (std::vector<qx::GlobalID>{Id(0)}));
+
+    // A change made from a group's side tells no group.
+    members[0]->SetTransformGroupQuietly(group->GetGlobalID());
+    EXPECT_TRUE(group->GetBaseMemberGlobalIDs().empty());
+    EXPECT_EQ(other->GetBaseMemberGlobalIDs().size(), 1u);
+}
+
+// A member initialised after the group joins the group its attribute names.
+TEST_F(TwoWayFixture, InitBindsAnObjectIntoItsTransformGroup)
+{
+    auto late = std::make_shared<GenericReferenceGeometry>(MakeId(20), 20, "Late");
+    late->SetTransformGroupQuietly(group->GetGlobalID());
+    ASSERT_TRUE(db->AddObject(late));
+    EXPECT_TRUE(group->GetBaseMemberGlobalIDs().empty());
+    EXPECT_TRUE(late->Init(settings));
+    EXPECT_EQ(group->GetBaseMemberGlobalIDs(), (std::vector<qx::GlobalID>{late->GetGlobalID()}));
+}
+
+}  // namespace
