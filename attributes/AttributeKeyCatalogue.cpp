@@ -51,6 +51,21 @@ const std::vector<std::string_view>& AttributeKeyCatalogue::ModelKeys()
         "AttrSettingsActionLogEnabled",
         "AttrSettingsProjectOriginEnabled",
         "AttrSettingsProjectOrigin",
+        // SceneObjectAttr
+        "AttrSceneObjectGeometryChangeCount",
+        "AttrSceneObjectHandleChangeCount",
+        "AttrSceneObjectTextureDataChangeCount",
+        "AttrSceneObjectColorFunctionChangeCount",
+        "AttrSceneObjectTransformGroup",
+        // ReferenceGeometryAttr
+        "AttrReferenceGeometryLocked",
+        "AttrReferenceGeometryIfcName",
+        "AttrReferenceGeometryIfcGlobalID",
+        "AttrReferenceGeometryIfcType",
+        "AttrReferenceGeometryIfcTypeDisplayName",
+        "AttrDrawingReferenceGeometryRegionsEnabled",
+        // GroupObjectAttr
+        "AttrGroupObjectBaseMembersDirtyCount",
     };
     return S_keys;
 }

@@ -22,6 +22,7 @@
 #include "model/ProjectIssue.h"
 #include "model/Settings.h"
 #include "model/SimObject.h"
+#include "model/scene/SimObjectFactory.h"
 #include "project/VersionPacking.h"
 
 namespace {
@@ -72,6 +73,10 @@ std::string SameValueText(const std::string& first, const std::string& second, c
 QXProjectData::QXProjectData(std::string path, ObjectCreator creator)
     : path_(std::move(path)), creator_(std::move(creator))
 {
+    if (!creator_)
+        creator_ = [](const std::string& kind, const std::string& subKind) {
+            return std::unique_ptr<SimObject>(CreateSimObjectFromTypeNames(kind, subKind, std::string()));
+        };
 }
 
 QXProjectData::~QXProjectData() = default;

@@ -32,8 +32,8 @@ public:
     /// sub-kind identifier ("ObjectSubType"); null for a kind it does not know.
     using ObjectCreator = std::function<std::unique_ptr<SimObject>(const std::string& kind, const std::string& subKind)>;
 
-    /// A form for the file at the UTF-8 path. Reading needs `creator`; saving
-    /// does not.
+    /// A form for the file at the UTF-8 path. Without `creator`, objects are
+    /// made by the object factory (CreateSimObjectFromTypeNames).
     explicit QXProjectData(std::string path, ObjectCreator creator = ObjectCreator());
     ~QXProjectData() override;
 

@@ -1,0 +1,30 @@
+#include "model/scene/PdfImageLayerReferenceGeometry.h"
+
+#include "model/ObjectDB.h"
+#include "model/ObjectTable.h"
+#include "model/scene/ReferenceGeometryTypeNames.h"
+
+PdfImageLayerReferenceGeometry::PdfImageLayerReferenceGeometry(const qx::GlobalID& globalId, int index, std::string name)
+    : ReferenceGeometry(globalId, index, std::move(name))
+{
+}
+
+SimObject* PdfImageLayerReferenceGeometry::CreateBlank() const
+{
+    return new PdfImageLayerReferenceGeometry();
+}
+
+int PdfImageLayerReferenceGeometry::GetReferenceGeometryType() const
+{
+    return ReferenceGeometryPdfImageLayer;
+}
+
+void PdfImageLayerReferenceGeometry::AttachToObjectDB(ObjectDB& db)
+{
+    ObjectTable::Add<PdfImageLayerReferenceGeometry>(db, this);
+}
+
+void PdfImageLayerReferenceGeometry::DetachFromObjectDB(ObjectDB& db)
+{
+    ObjectTable::Remove<PdfImageLayerReferenceGeometry>(db, this);
+}
