@@ -6,6 +6,7 @@
 #include "model/ObjectDB.h"
 #include "model/SimObjectAttr.h"
 #include "model/SimObjectType.h"
+#include "model/WeightedGlobalIDVector.h"
 #include "model/scene/GroupKindNames.h"
 #include "model/scene/GroupObjectAttr.h"
 

@@ -12,6 +12,7 @@
 #include "geometry/DrawingGeometry.h"
 #include "model/FineRandomGenerator.h"
 #include "model/ObjectDB.h"
+#include "model/ObjectKindTables.h"
 #include "model/Settings.h"
 #include "model/SettingsAttr.h"
 #include "model/SimObjectType.h"
