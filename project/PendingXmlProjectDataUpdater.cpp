@@ -1,6 +1,5 @@
 #include "project/PendingXmlProjectDataUpdater.h"
 
-#include "app/VersionText.h"
 #include "core/Exception.h"
 
 PendingXmlProjectDataUpdater::PendingXmlProjectDataUpdater(int major, int minor, int patch)
@@ -12,6 +11,6 @@ PendingXmlProjectDataUpdater::~PendingXmlProjectDataUpdater() = default;
 
 void PendingXmlProjectDataUpdater::Update(xml::Document* /*document*/, IssueSet& /*issues*/)
 {
-    throw zr::Exception("Upgrading project data to " + FormatPackedVersion(version) +
-                        " is not available in this build.");
+    // The chain names the step when it passes this on.
+    throw zr::Exception("This update step is not available in this build.");
 }

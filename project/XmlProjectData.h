@@ -51,8 +51,8 @@ public:
 
     /// Every update step of the stored layout, in ascending version order.
     /// The steps' rewrites are not part of this build: each stands in with an
-    /// Update that throws "... is not available in this build", so an older
-    /// file is refused with a clear message instead of being misread.
+    /// Update that throws (PendingXmlProjectDataUpdater), so an older file is
+    /// refused with a clear message instead of being misread.
     static UpdaterChain BuildUpdaterChain();
     /// Replaces the chain (sorted here by ascending version). An empty chain
     /// reads every document as it is.
