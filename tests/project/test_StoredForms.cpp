@@ -20,6 +20,7 @@
 #include "project/ProjectTextLimit.h"
 #include "project/QXProjectData.h"
 #include "project/StoredProjectForm.h"
+#include "tests/model/ScenarioKinds.h"
 #include "tests/project/ProjectFormFixtures.h"
 #include "tests/support/ExpectMessage.h"
 #include "tests/support/TempFolder.h"
@@ -283,6 +284,34 @@ TEST_F(StoredForms, NameTakenByAnotherObjectOfTheFileIsReported)
     const CompiledIssue record = issue.Compile(nullptr);
     EXPECT_EQ(record.description, "Another object of the project file is named Gate, so this object is now named " +
                                       renamed->GetName() + ". References by name may need to be checked.");
+}
+
+TEST(StoredFormsTexts, TextListsWithSeparatorsAndBracketsComeBackWhole)
+{
+    // Names of places hold commas; unquoted, one would come back as two.
+    const std::vector<std::string> texts = {"Main Hall, east", "[Platform 2]", "\"quoted\"", " padded ", "", "a,b,c"};
+    ObjectDB db;
+    auto probe = std::make_shared<scenario::Sampler>();
+    probe->SetName("Probe");
+    ASSERT_TRUE(db.AddObject(probe));
+    ASSERT_TRUE(probe->FindAttributeForUpdate(scenario::TextList::TypeId())
+                    ->SetData(StringVectorAttributeData(texts)));
+    const auto create = [](const std::string& kind, const std::string&) -> std::unique_ptr<SimObject> {
+        if (kind == GetObjectTypeIdentifier(SimObjectScript))
+            return std::make_unique<scenario::Sampler>();
+        return nullptr;
+    };
+    for (Form form : kForms) {
+        SCOPED_TRACE(FormName(form));
+        auto reader = MakeStoredProjectData(Save(form, db, Settings()), create);
+        ObjectDB back;
+        Settings settings;
+        IssueSet issues;
+        reader->Open(back, settings, issues);
+        const SimObject* copy = back.GetObjectByName("Probe");
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetAttributeData(scenario::TextList::TypeId()).GetVectorStringRef(), texts);
+    }
 }
 
 }  // namespace
