@@ -204,7 +204,8 @@ void XmlProjectData::Prepare(IssueSet& issues)
 
     const xml::Group* root = document->GetRoot();
     if (!root || (root->GetName() != S_rootName && root->GetName() != S_olderRootName))
-        Fail("The file " + source + " is not a project: its root element is not \"" + S_rootName + "\".");
+        Fail((GetStoredForm() == 3 ? "The file " + source : std::string("The stored data")) +
+             " is not a project: its root element is not \"" + S_rootName + "\".");
 
     // Older layouts are brought up to date on a copy, so that a step that
     // fails leaves nothing half rewritten behind.
