@@ -109,6 +109,12 @@ void ProjectIssue::BuildMessage(const ObjectStore& objects, CompiledIssue& recor
         subjectTexts(kProjectContext, "Unsupported avatar type.",
                      "An avatar was referenced in the style/accessory format, which is no longer supported.");
         break;
+    case S_ObjectRenamedOnLoad:
+        subjectTexts(kContext, "Object renamed while opening the project.",
+                     "Another object of the project file is named %1, so this object is now named %2. References "
+                     "by name may need to be checked.");
+        record.description = FormatArgs(record.description, {GetText("OldName"), GetText("NewName")});
+        break;
     default:
         break;
     }
@@ -181,4 +187,12 @@ IssuePtr MakeDivideTallyChangedIssue(const qx::GlobalID& subject)
 IssuePtr MakeAvatarStyleIssue(const qx::GlobalID& subject)
 {
     return MakeWarning(ProjectIssue::S_AvatarStyle, subject);
+}
+
+IssuePtr MakeObjectRenamedIssue(const qx::GlobalID& subject, const std::string& oldName, const std::string& newName)
+{
+    auto issue = MakeWarning(ProjectIssue::S_ObjectRenamedOnLoad, subject);
+    issue->SetDataString("OldName", oldName);
+    issue->SetDataString("NewName", newName);
+    return issue;
 }

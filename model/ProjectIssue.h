@@ -2,12 +2,15 @@
 
 // Problems found while a project is opened: a file written by an experimental
 // or a newer version, a results database too old for analysis or playback,
-// and properties of older files that the version updaters drop. Every code is
-// a WARNING except 2002 (newer version), after which opening fails.
+// properties of older files that the version updaters drop, and objects
+// renamed on opening because another object of the file had their name.
+// Every code is a WARNING except 2002 (newer version), after which opening
+// fails.
 // Texts are translated in "ctxProjectIssue" (2013 and 2014: "ctxProject").
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/GlobalID.h"
@@ -27,6 +30,9 @@ public:
     static constexpr int S_BookmarkRunsRemoved = 2012;
     static constexpr int S_DivideTallyChanged = 2013;
     static constexpr int S_AvatarStyle = 2014;
+    /// Two objects of one stored project had the same name; the later one was
+    /// added under a new name.
+    static constexpr int S_ObjectRenamedOnLoad = 2015;
 
     /// Level ERROR; the factories of warnings lower it.
     explicit ProjectIssue(int code);
@@ -56,3 +62,7 @@ std::shared_ptr<ProjectIssue> MakeBookmarkRunsRemovedIssue(const qx::GlobalID& s
                                                            const std::vector<qx::GlobalID>& runs);
 std::shared_ptr<ProjectIssue> MakeDivideTallyChangedIssue(const qx::GlobalID& subject);
 std::shared_ptr<ProjectIssue> MakeAvatarStyleIssue(const qx::GlobalID& subject);
+/// The renamed object is the subject; its stored name goes under "OldName",
+/// the name it was given under "NewName".
+std::shared_ptr<ProjectIssue> MakeObjectRenamedIssue(const qx::GlobalID& subject, const std::string& oldName,
+                                                     const std::string& newName);

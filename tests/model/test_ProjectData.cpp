@@ -129,6 +129,8 @@ TEST_F(ProjectDataFolder, VersionLimitIsTheLibraryVersionAndTestReleasesWarn)
         Settings settings;
         IssueSet issues;
         QXProjectData data(path, CreateToken);
+        // The layout of these files is the current one: no update step runs.
+        data.SetUpdaterChain({});
         if (c.opens) {
             EXPECT_NO_THROW(data.Open(db, settings, issues));
             ASSERT_EQ(db.GetObjectCount(), 1);
@@ -149,6 +151,7 @@ TEST_F(ProjectDataFolder, VersionLimitIsTheLibraryVersionAndTestReleasesWarn)
         ObjectDB checkedDb;
         IssueSet checkedIssues;
         QXProjectData checked(path, CreateToken);
+        checked.SetUpdaterChain({});
         if (c.opens) {
             checked.Check(checkedIssues);
             checked.Open(checkedDb, settings, checkedIssues);
