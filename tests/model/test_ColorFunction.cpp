@@ -1,4 +1,5 @@
 #include "model/ColorFunction.h"
+#include "model/scene/ColorFunctionAttributeData.h"
 #include "model/scene/ColorFunctionText.h"
 
 #include "core/xml/Element.h"
@@ -136,6 +137,37 @@ TEST(ColorFunction, ColorListTexts)
     EXPECT_EQ(ParseColorComponents("1,0,0"), Color(1, 0, 0, 1));
     EXPECT_EQ(FormatColorList({}, ',', 6), "[]");
     EXPECT_EQ(FormatColorList({k0, k2}, ';', 1), "[[0.0,0.0,1.0,1.0];[1.0,0.0,0.0,1.0]]");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ColorFunctionAttributeData, OwnsADeepCopyAndKeepsItWhenReadingFails)
+{
+    const auto f = MakeColorFunction({1, 2}, {k0, k1, k2}, ColorFunction::ColorStyleContour);
+    ColorFunctionAttributeData value(f.get());
+    ASSERT_NE(value.GetObject(), f.get());
+    EXPECT_TRUE(*value.GetObject() == *f);
+    EXPECT_EQ(value.GetDataType(), 15);
+    EXPECT_EQ(value.GetDisplayString(), "ColorFunction");
+    EXPECT_EQ(ColorFunctionAttributeData().GetDisplayString(), "<none>");
+    EXPECT_FALSE(ColorFunctionAttributeData().IsEqual(value));
+    EXPECT_TRUE(ColorFunctionAttributeData().IsEqual(ColorFunctionAttributeData()));
+
+    xml::Group attribute("MapColors");
+    ASSERT_TRUE(value.WriteToXml(&attribute, "Data"));
+    ColorFunctionAttributeData read;
+    ASSERT_TRUE(read.ReadFromXml(&attribute, "Data"));
+    EXPECT_TRUE(read.IsEqual(value));
+
+    // A stored function without colours is refused; the held one stays.
+    attribute.GetGroup("Data", true)->AddElement(
+        xml::Element::FromValueText("Colors", "[]", xml::Element::S_KindReal));
+    EXPECT_FALSE(read.ReadFromXml(&attribute, "Data"));
+    EXPECT_TRUE(read.IsEqual(value));
+    EXPECT_FALSE(read.ReadFromXml(&attribute, "Missing"));
+    EXPECT_FALSE(ColorFunctionAttributeData().WriteToXml(&attribute, "Data"));
 }
 
 }  // namespace
