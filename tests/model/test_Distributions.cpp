@@ -191,6 +191,13 @@ TEST(Distributions, SamplingRulesOnScriptedDraws)
         EXPECT_EQ(law.Sample(generator), 3.0);
         EXPECT_EQ(law.Sample(generator), 3.0);
     }
+    // Bounds beyond the 32-bit range are clamped to it rather than overflowing.
+    {
+        DiscreteUniformDistribution law(-3e9, 3e9);
+        ScriptedGenerator generator({0.0, 0.9999999999});
+        EXPECT_EQ(law.Sample(generator), -2147483648.0);
+        EXPECT_LE(law.Sample(generator), 2147483647.0);
+    }
     // Triangular 0..4 with mode 1: U below (m - a) / (b - a) = 0.25 takes the
     // lower branch a + sqrt((b - a) U (m - a)), else b - sqrt((b - a)(1 - U)(b - m)).
     {
