@@ -130,7 +130,8 @@ WeightedGlobalIDVector GlobalIDVectorAttributeData::GetWeightedGlobalIDVector() 
         return {};
     }
     const double weight = 1.0 / static_cast<double>(list_.size());
-    return WeightedGlobalIDVector(list_, std::vector<double>(list_.size(), weight));
+    return WeightedGlobalIDVector(WeightedGlobalIDVector::WeightedNone, list_,
+                                  std::vector<double>(list_.size(), weight));
 }
 
 void GlobalIDVectorAttributeData::SetWeightedGlobalIDVector(const WeightedGlobalIDVector& value)

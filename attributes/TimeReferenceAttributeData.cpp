@@ -10,7 +10,7 @@ namespace {
 
 TimeReference ParseReference(std::string_view trimmed, const TimeReference& fallback)
 {
-    return ParseTimeReference(trimmed, fallback);
+    return TimeReference::FromText(trimmed, fallback);
 }
 
 // Registered while the library loads, so that the registered kinds receive
@@ -22,7 +22,7 @@ TimeReference ParseReference(std::string_view trimmed, const TimeReference& fall
 template <>
 std::string SingleConvertableElementAttributeData<TimeReference>::GetString() const
 {
-    return TimeReferenceToString(element_);
+    return element_.ToText();
 }
 
 template <>
@@ -42,7 +42,7 @@ template <>
 bool SingleConvertableElementAttributeData<TimeReference>::WriteToXml(xml::Group* group,
                                                                    const std::string& tag) const
 {
-    return attributes_detail::WriteElementForm(group, tag, TimeReferenceToString(element_));
+    return attributes_detail::WriteElementForm(group, tag, element_.ToText());
 }
 
 int TimeReferenceAttributeData::S_DataType()
@@ -121,8 +121,7 @@ bool TimeReferenceAttributeData::WriteToXml(xml::Group* group, const std::string
     if (child == nullptr) {
         return false;
     }
-    element_.WriteXml(child);
-    return true;
+    return element_.WriteXml(child);
 }
 
 bool TimeReferenceAttributeData::GetBool() const { return element_.Validate(); }

@@ -6,8 +6,9 @@
 // twin of a bounded law). Project objects hold distributions as attribute
 // values; the simulation draws from them with the caller's RandomGenerator.
 //
-// Only the interface lives here; the kinds, their sampling, text and XML
-// forms are built with the scene layer's value types.
+// The kinds live in model/scene/ (ConstantDistribution ... ChoiceDistribution)
+// with CreateDistribution and the conversions between a law and its twin
+// (model/scene/DistributionFactory.h).
 
 #include <memory>
 #include <string>
@@ -50,10 +51,12 @@ public:
     /// Whether every draw is a whole number.
     virtual bool IsIntegerValued() const = 0;
     /// Writes the "Type" and "Values" elements into `group`; false for a null
-    /// group.
-    virtual bool WriteXml(xml::Group* group) const = 0;
+    /// group. One form serves every kind; it is not available in this build
+    /// yet and throws zr::Exception.
+    virtual bool WriteXml(xml::Group* group) const;
     /// The one-line text form, such as [Normal:min=0:max=2:mean=1:std=0.1].
-    virtual std::string ToString() const = 0;
+    /// Not available in this build yet: throws zr::Exception.
+    virtual std::string ToString() const;
 
 protected:
     Distribution() = default;

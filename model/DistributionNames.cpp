@@ -46,3 +46,8 @@ std::string GetDistributionTypeDisplayName(int distributionType)
 {
     return TranslateEnumName(GetDistributionTypeNameTable(), distributionType);
 }
+
+std::string DistributionTypeIdentifier(int distributionType)
+{
+    return GetDistributionTypeNameTable().IdentifierFromValue(distributionType);
+}

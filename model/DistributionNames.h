@@ -21,3 +21,7 @@ const EnumNameTable& GetColorStyleNameTable();
 /// The translated display name of a distribution kind ("Log Normal" for 4),
 /// "Unknown" for a value the table does not hold.
 std::string GetDistributionTypeDisplayName(int distributionType);
+
+/// The identifier of a distribution kind ("LogNormal" for 4), "Unknown" for a
+/// number the table does not hold.
+std::string DistributionTypeIdentifier(int distributionType);

@@ -297,7 +297,7 @@ TEST(ListValues, IdentifierListAsWeightedList)
     }
 
     GlobalIDVectorAttributeData fromWeighted;
-    fromWeighted.SetWeightedGlobalIDVector(WeightedGlobalIDVector({kB}, {0.25}));
+    fromWeighted.SetWeightedGlobalIDVector(WeightedGlobalIDVector(WeightedGlobalIDVector::WeightedNone, {kB}, {0.25}));
     EXPECT_EQ(fromWeighted.GetVectorGlobalIDRef(), (std::vector<qx::GlobalID>{kB}));
 }
 

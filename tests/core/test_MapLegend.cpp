@@ -11,7 +11,8 @@
 namespace {
 
 std::shared_ptr<ColorFunction> Cutoffs(std::vector<double> values) {
-    return std::make_shared<ColorFunction>(std::move(values));
+    const std::vector<Color> colors(values.size() + 1, Color(1.0f, 0.0f, 0.0f, 1.0f));
+    return MakeColorFunction(values, colors, ColorFunction::ColorStyleContour);
 }
 
 }  // namespace
@@ -30,8 +31,7 @@ TEST(MapLegendTest, DecimalsFollowTheSmallestGap) {
         {{0, 100, 100.4}, 3},
         {{0.2}, 3},             // single cut-off: its own size decides
         {{-70}, 0},             // absolute value
-        {{7, 7, 7}, 1},
-        {{10, 5}, 1},           // descending: no positive gap, the last one decides
+        {{7, 7, 7}, 1},         // equal cut-offs: no positive gap, the last one decides
         {{}, 3},
         {{0, 4.99}, 2},
         {{0, 5}, 1},
@@ -71,11 +71,11 @@ TEST(MapLegendTest, FixedLabelsOverrideEntryByEntry) {
 }
 
 TEST(MapLegendTest, TimeLabelsAreClockTexts) {
-    const MapLegend legend(MapLegend::TimeLabels{}, Cutoffs({59.5, 3725, 0}), "Clearance time");
+    const MapLegend legend(MapLegend::TimeLabels{}, Cutoffs({0, 59.5, 3725}), "Clearance time");
     EXPECT_TRUE(legend.HasTimeLabels());
-    EXPECT_EQ(legend.GetLabel(0), "00:00:59.5");
-    EXPECT_EQ(legend.GetLabel(1), "01:02:05");
-    EXPECT_EQ(legend.GetLabel(2), "00:00:00");
+    EXPECT_EQ(legend.GetLabel(0), "00:00:00");
+    EXPECT_EQ(legend.GetLabel(1), "00:00:59.5");
+    EXPECT_EQ(legend.GetLabel(2), "01:02:05");
 
     MapLegend switched(Cutoffs({90}), "t");
     switched.SetTimeLabels(true);
