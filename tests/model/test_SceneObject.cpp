@@ -7,6 +7,7 @@
 
 #include "app/MsgDelegate.h"
 #include "attributes/Attribute.h"
+#include "core/Color.h"
 #include "core/Exception.h"
 #include "core/Matrix4d.h"
 #include "core/Plane3d.h"
@@ -263,8 +264,8 @@ TEST(SceneObjectTextureTest, TheLastLayerIsShownAndReplacedLayersMoveToTheTop)
     {
         TestActor actor;
         const qx::GlobalID source = MakeId(7);
-        auto blue = std::make_shared<ColorFunction>(std::vector<double>{1.0});
-        auto red = std::make_shared<ColorFunction>(std::vector<double>{2.0});
+        auto blue = MakeColorFunction({1.0}, {Color(0, 0, 1), Color(0, 0, 1)}, 0);
+        auto red = MakeColorFunction({2.0}, {Color(1, 0, 0), Color(1, 0, 0)}, 0);
         TextureData* first = NewTexture(&freed);
         TextureData* second = NewTexture(&freed);
         actor.AddTextureLayer(source, first, 0, blue, 0);
