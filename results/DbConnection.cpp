@@ -254,21 +254,16 @@ bool Connection::Commit()
     return ok;
 }
 
-bool Connection::BeginTransaction()
-{
-    if (!open_ || readOnly_ || !beginStatement_ || !beginStatement_->Begin())
-        return false;
-    bool ok = beginStatement_->Execute();
-    beginStatement_->Reset();
-    return ok;
-}
+bool Connection::BeginTransaction() { return RunTransactionStatement(beginStatement_.get()); }
 
-bool Connection::EndTransaction()
+bool Connection::EndTransaction() { return RunTransactionStatement(endStatement_.get()); }
+
+bool Connection::RunTransactionStatement(Statement* statement)
 {
-    if (!open_ || readOnly_ || !endStatement_ || !endStatement_->Begin())
+    if (!open_ || readOnly_ || statement == nullptr || !statement->Begin())
         return false;
-    bool ok = endStatement_->Execute();
-    endStatement_->Reset();
+    bool ok = statement->Execute();
+    statement->Reset();
     return ok;
 }
 

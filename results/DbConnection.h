@@ -131,6 +131,8 @@ private:
     void ApplyDefensiveSettings();
     std::int64_t Register(const std::shared_ptr<sqlite3_stmt>& compiled);
     void DropStatements();
+    /// Runs one prepared BEGIN or END on a writable open connection.
+    bool RunTransactionStatement(Statement* statement);
 
     bool open_ = false;
     bool readOnly_ = false;
