@@ -3,6 +3,8 @@
 // Geometries as XML documents for the geometry targets: the form a geometry
 // writes into a document's root group, and reading a root group back.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -60,6 +62,15 @@ bool ReadInput(Read& geometry, const xml::Group& group)
     } catch (const zr::Exception&) {
         return false;
     }
+}
+
+/// Reads the fuzzer's input, parsed as an XML document, into `geometry`;
+/// false when it is no document or the geometry refuses it (no finding).
+template <typename Read>
+bool ReadInput(Read& geometry, const std::uint8_t* data, std::size_t size)
+{
+    xml::Document document;
+    return LoadInput(document, data, size) && ReadInput(geometry, *document.GetRoot());
 }
 
 /// Reads a text the SDK itself wrote into `geometry`; refusing it is a

@@ -60,12 +60,8 @@ QXFUZZ_SEED_INITIALIZE(MakeSeeds)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    xml::Document document;
-    if (!qxfuzz::LoadInput(document, data, size)) {
-        return 0;
-    }
     MeshGeometry read;
-    if (!qxfuzz::ReadInput(read, *document.GetRoot())) {
+    if (!qxfuzz::ReadInput(read, data, size)) {
         return 0;
     }
     ComputeDerivedData(read);

@@ -133,6 +133,9 @@ private:
     void DropStatements();
     /// Runs one prepared BEGIN or END on a writable open connection.
     bool RunTransactionStatement(Statement* statement);
+    /// Ends the open transaction, runs `sql` (when given) outside any, and
+    /// begins the next; both statements are reset whatever happens.
+    bool RestartTransaction(const std::string* sql);
 
     bool open_ = false;
     bool readOnly_ = false;
