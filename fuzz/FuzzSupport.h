@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers shared by the fuzz targets: reporting a finding, the round-trip
-// comparison, and the seed-writing mode.
+// comparison, the seed-writing mode, and reading the input as an XML document.
 //
 // A target treats zr::Exception from malformed input as the expected refusal.
 // Everything else stops the run: any other exception (libFuzzer reports the
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Exception.h"
+#include "core/xml/Document.h"
 
 namespace qxfuzz {
 
@@ -76,6 +77,13 @@ inline std::string AsText(const std::uint8_t* data, std::size_t size)
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
+/// Parses the input as an XML document; false when it is none (such an input
+/// is passed over, the XML target covers the parser itself).
+inline bool LoadInput(xml::Document& document, const std::uint8_t* data, std::size_t size)
+{
+    return document.LoadFromBuffer(AsText(data, size), false) && document.GetRoot() != nullptr;
+}
+
 using Seed = std::pair<std::string, std::string>;  // file name, content
 
 /// The seed-writing mode: when the environment names a folder in
@@ -105,3 +113,13 @@ void WriteSeedsIfAsked(MakeSeeds makeSeeds)
 }
 
 }  // namespace qxfuzz
+
+/// Defines the target's LLVMFuzzerInitialize: the seed-writing mode with the
+/// target's own seed maker, nothing else. (A macro because libFuzzer looks the
+/// entry point up by its C name in each target.)
+#define QXFUZZ_SEED_INITIALIZE(makeSeeds)                     \
+    extern "C" int LLVMFuzzerInitialize(int*, char***)        \
+    {                                                         \
+        qxfuzz::WriteSeedsIfAsked(makeSeeds);                 \
+        return 0;                                             \
+    }

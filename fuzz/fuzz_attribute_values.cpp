@@ -198,16 +198,12 @@ void CheckGroupForm(const xml::Group& root, Equal equal)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    qxfuzz::WriteSeedsIfAsked(MakeSeeds);
-    return 0;
-}
+QXFUZZ_SEED_INITIALIZE(MakeSeeds)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     xml::Document document;
-    if (!document.LoadFromBuffer(qxfuzz::AsText(data, size), false) || document.GetRoot() == nullptr) {
+    if (!qxfuzz::LoadInput(document, data, size)) {
         return 0;
     }
     for (const std::unique_ptr<AttributeData>& value : SampleValues()) {

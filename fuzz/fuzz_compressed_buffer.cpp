@@ -54,11 +54,7 @@ ByteList Inflate(const ByteList& bytes, const char* what)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    qxfuzz::WriteSeedsIfAsked(MakeSeeds);
-    return 0;
-}
+QXFUZZ_SEED_INITIALIZE(MakeSeeds)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

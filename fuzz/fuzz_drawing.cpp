@@ -147,39 +147,19 @@ void ExpectSamePoints(const DrawingGeometry& read, const DrawingGeometry& again,
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    qxfuzz::WriteSeedsIfAsked(MakeSeeds);
-    return 0;
-}
+QXFUZZ_SEED_INITIALIZE(MakeSeeds)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    xml::Document document;
-    if (!document.LoadFromBuffer(qxfuzz::AsText(data, size), false) || document.GetRoot() == nullptr) {
-        return 0;
-    }
     DrawingGeometry read;
-    try {
-        if (!read.ReadXml(document.GetRoot())) {
-            return 0;
-        }
-    } catch (const zr::Exception&) {
+    if (!qxfuzz::ReadInput(read, data, size)) {
         return 0;
     }
     ComputeDerivedData(read);
 
     const std::string first = qxfuzz::SaveGeometry(read);
-    xml::Document reopened;
-    qxfuzz::LoadSaved(reopened, first);
     DrawingGeometry again;
-    try {
-        if (!again.ReadXml(reopened.GetRoot())) {
-            qxfuzz::Finding("a written drawing does not read", first);
-        }
-    } catch (const zr::Exception& error) {
-        qxfuzz::Finding("a written drawing is refused", error.what(), first);
-    }
+    qxfuzz::ReadWritten(first, again, "drawing");
     if (!again.HasSameStructure(&read)) {
         qxfuzz::Finding("a written drawing reads with other shapes", first);
     }

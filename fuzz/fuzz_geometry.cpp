@@ -94,24 +94,12 @@ void CheckGeometry(const xml::Group& root)
 void CheckBody(const xml::Group& root)
 {
     Body body;
-    try {
-        if (!body.ReadXml(&root)) {
-            return;
-        }
-    } catch (const zr::Exception&) {
+    if (!qxfuzz::ReadInput(body, root)) {
         return;
     }
     const std::string first = qxfuzz::SaveBody(body);
-    xml::Document reopened;
-    qxfuzz::LoadSaved(reopened, first);
     Body again;
-    try {
-        if (!again.ReadXml(reopened.GetRoot())) {
-            qxfuzz::Finding("a written body does not read", first);
-        }
-    } catch (const zr::Exception& error) {
-        qxfuzz::Finding("a written body is refused", error.what(), first);
-    }
+    qxfuzz::ReadWritten(first, again, "body");
     if (again.GetGeometryCount() != body.GetGeometryCount()) {
         qxfuzz::Finding("a written body reads with another number of geometries", first);
     }
@@ -119,16 +107,12 @@ void CheckBody(const xml::Group& root)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    qxfuzz::WriteSeedsIfAsked(MakeSeeds);
-    return 0;
-}
+QXFUZZ_SEED_INITIALIZE(MakeSeeds)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     xml::Document document;
-    if (!document.LoadFromBuffer(qxfuzz::AsText(data, size), false) || document.GetRoot() == nullptr) {
+    if (!qxfuzz::LoadInput(document, data, size)) {
         return 0;
     }
     const xml::Group& root = *document.GetRoot();

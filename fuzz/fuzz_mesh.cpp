@@ -54,40 +54,14 @@ void ComputeDerivedData(const MeshGeometry& mesh)
     qxfuzz::Query([&] { mesh.ForEachFace([](const auto&...) {}); });
 }
 
-// Reads a text the mesh wrote; refusing it is a finding.
-void ReadWritten(const std::string& text, MeshGeometry& mesh)
-{
-    xml::Document document;
-    qxfuzz::LoadSaved(document, text);
-    try {
-        if (!mesh.ReadXml(document.GetRoot())) {
-            qxfuzz::Finding("a written mesh does not read", text);
-        }
-    } catch (const zr::Exception& error) {
-        qxfuzz::Finding("a written mesh is refused", error.what(), text);
-    }
-}
-
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    qxfuzz::WriteSeedsIfAsked(MakeSeeds);
-    return 0;
-}
+QXFUZZ_SEED_INITIALIZE(MakeSeeds)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    xml::Document document;
-    if (!document.LoadFromBuffer(qxfuzz::AsText(data, size), false) || document.GetRoot() == nullptr) {
-        return 0;
-    }
     MeshGeometry read;
-    try {
-        if (!read.ReadXml(document.GetRoot())) {
-            return 0;
-        }
-    } catch (const zr::Exception&) {
+    if (!qxfuzz::ReadInput(read, data, size)) {
         return 0;
     }
     ComputeDerivedData(read);
@@ -97,13 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the second and third texts must agree.
     const std::string first = qxfuzz::SaveGeometry(read);
     MeshGeometry again;
-    ReadWritten(first, again);
+    qxfuzz::ReadWritten(first, again, "mesh");
     if (!again.HasSameStructure(&read)) {
         qxfuzz::Finding("a written mesh reads with another structure", first);
     }
     const std::string second = qxfuzz::SaveGeometry(again);
     MeshGeometry third;
-    ReadWritten(second, third);
+    qxfuzz::ReadWritten(second, third, "mesh");
     qxfuzz::ExpectSameText("write, read, write changed the mesh", second, qxfuzz::SaveGeometry(third));
     return 0;
 }

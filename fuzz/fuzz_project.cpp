@@ -33,24 +33,16 @@
 #include "query/TripReference.h"
 #include "tests/model/ScenarioKinds.h"
 #include "tests/model/SimObjectTestKinds.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using qxtest::ReadFile;
+using qxtest::WriteFile;
 using scenario::Sampler;
 using simobjecttest::Bare;
 using simobjecttest::Token;
-
-std::unique_ptr<SimObject> CreateObject(const std::string& kind, const std::string&)
-{
-    if (kind == GetObjectTypeIdentifier(SimObjectToken))
-        return std::make_unique<Token>();
-    if (kind == GetObjectTypeIdentifier(SimObjectNamedTrip))
-        return std::make_unique<Bare>();
-    if (kind == GetObjectTypeIdentifier(SimObjectScript))
-        return std::make_unique<Sampler>();
-    return nullptr;
-}
 
 // In memory where the system has such a folder: the safe save syncs every
 // file it writes to the disk, which would make disk speed the fuzzing speed.
@@ -74,18 +66,6 @@ const fs::path& Folder()
 {
     static const ScratchFolder S_folder;
     return S_folder.path;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 /// The project saved as a file, as text.
@@ -173,11 +153,7 @@ std::vector<qxfuzz::Seed> MakeSeeds()
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    qxfuzz::WriteSeedsIfAsked(MakeSeeds);
-    return 0;
-}
+QXFUZZ_SEED_INITIALIZE(MakeSeeds)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -187,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Project project;
     IssueSet issues;
     try {
-        QXProjectData stored(input.string(), CreateObject);
+        QXProjectData stored(input.string(), scenario::CreateScenarioObject);
         project.Open(stored, issues);
     } catch (const zr::Exception&) {
         if (project.IsOpen()) {
@@ -201,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string first = SaveText(project, "an opened project cannot be saved");
     Project reopened;
     try {
-        QXProjectData stored((Folder() / "saved.qxp").string(), CreateObject);
+        QXProjectData stored((Folder() / "saved.qxp").string(), scenario::CreateScenarioObject);
         IssueSet reopenIssues;
         reopened.Open(stored, reopenIssues);
     } catch (const zr::Exception& error) {

@@ -72,11 +72,7 @@ std::string Save(const xml::Document& document, const char* what)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    qxfuzz::WriteSeedsIfAsked(MakeSeeds);
-    return 0;
-}
+QXFUZZ_SEED_INITIALIZE(MakeSeeds)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -240,35 +240,19 @@ bool Connection::Commit()
         return false;
     if (readOnly_)
         return true;
-    if (!endStatement_->Begin())
-        return false;
-    if (!beginStatement_->Begin()) {
-        endStatement_->Reset();
-        return false;
-    }
-    bool ok = endStatement_->Execute();
-    if (ok)
-        ok = beginStatement_->Execute();
-    endStatement_->Reset();
-    beginStatement_->Reset();
-    return ok;
+    return RestartTransaction(nullptr);
 }
 
-bool Connection::BeginTransaction()
-{
-    if (!open_ || readOnly_ || !beginStatement_ || !beginStatement_->Begin())
-        return false;
-    bool ok = beginStatement_->Execute();
-    beginStatement_->Reset();
-    return ok;
-}
+bool Connection::BeginTransaction() { return RunTransactionStatement(beginStatement_.get()); }
 
-bool Connection::EndTransaction()
+bool Connection::EndTransaction() { return RunTransactionStatement(endStatement_.get()); }
+
+bool Connection::RunTransactionStatement(Statement* statement)
 {
-    if (!open_ || readOnly_ || !endStatement_ || !endStatement_->Begin())
+    if (!open_ || readOnly_ || statement == nullptr || !statement->Begin())
         return false;
-    bool ok = endStatement_->Execute();
-    endStatement_->Reset();
+    bool ok = statement->Execute();
+    statement->Reset();
     return ok;
 }
 
@@ -286,6 +270,11 @@ bool Connection::ExecOutsideTransaction(const std::string& sql)
         return false;
     if (readOnly_)
         return Exec(sql);
+    return RestartTransaction(&sql);
+}
+
+bool Connection::RestartTransaction(const std::string* sql)
+{
     if (!endStatement_->Begin())
         return false;
     if (!beginStatement_->Begin()) {
@@ -293,10 +282,12 @@ bool Connection::ExecOutsideTransaction(const std::string& sql)
         return false;
     }
     bool ok = endStatement_->Execute();
-    if (ok) {
-        int rc = sqlite3_exec(database_.get(), sql.c_str(), nullptr, nullptr, nullptr);
-        ok = (rc == SQLITE_OK || rc == SQLITE_DONE) && beginStatement_->Execute();
+    if (ok && sql != nullptr) {
+        int rc = sqlite3_exec(database_.get(), sql->c_str(), nullptr, nullptr, nullptr);
+        ok = rc == SQLITE_OK || rc == SQLITE_DONE;
     }
+    if (ok)
+        ok = beginStatement_->Execute();
     endStatement_->Reset();
     beginStatement_->Reset();
     return ok;

@@ -131,6 +131,11 @@ private:
     void ApplyDefensiveSettings();
     std::int64_t Register(const std::shared_ptr<sqlite3_stmt>& compiled);
     void DropStatements();
+    /// Runs one prepared BEGIN or END on a writable open connection.
+    bool RunTransactionStatement(Statement* statement);
+    /// Ends the open transaction, runs `sql` (when given) outside any, and
+    /// begins the next; both statements are reset whatever happens.
+    bool RestartTransaction(const std::string* sql);
 
     bool open_ = false;
     bool readOnly_ = false;

@@ -1,11 +1,8 @@
 #include "results/ElevatorFrameData.h"
 
-#include <map>
-
 #include "results/AgentFrameRecord.h"
 #include "results/ResultNames.h"
 #include "results/ResultsConnection.h"
-#include "results/RevisionStream.h"
 
 namespace resultdb {
 
@@ -15,12 +12,6 @@ constexpr int kOpen = 0;
 constexpr int kClosed = 1;
 constexpr int kOpening = 2;
 constexpr int kClosing = 3;
-
-const unsigned char* At(const std::vector<char>& bytes, int position)
-{
-    return reinterpret_cast<const unsigned char*>(bytes.data()) +
-           static_cast<std::size_t>(position) * ElevatorFrameData::kRecordSize;
-}
 
 }  // namespace
 
@@ -59,24 +50,11 @@ void ElevatorFrameData::AppendRecord(std::int32_t elevatorId, float elevation, i
 {
     auto position = static_cast<std::int32_t>(GetRecordCount());
     bytes_.resize(bytes_.size() + kRecordSize);
-    auto* record = reinterpret_cast<unsigned char*>(bytes_.data()) + static_cast<std::size_t>(position) * kRecordSize;
+    unsigned char* record = RecordAt(position);
     WriteInt32LE(record, elevatorId);
     WriteFloatLE(record + 4, elevation);
     record[8] = static_cast<unsigned char>(EncodeDoorState(doorState, openness));
     index_.Set(elevatorId, position);
-}
-
-void ElevatorFrameData::ReserveRecords(int count)
-{
-    bytes_.reserve(static_cast<std::size_t>(count > 0 ? count : 0) * kRecordSize);
-}
-
-void* ElevatorFrameData::Allocate(int size)
-{
-    if (size <= 0)
-        return nullptr;
-    bytes_.assign(static_cast<std::size_t>(size), 0);
-    return bytes_.data();
 }
 
 bool ElevatorFrameData::GetStateAt(int position, ElevatorFrameState& out) const
@@ -85,7 +63,7 @@ bool ElevatorFrameData::GetStateAt(int position, ElevatorFrameState& out) const
         out = ElevatorFrameState();
         return false;
     }
-    const unsigned char* record = At(bytes_, position);
+    const unsigned char* record = RecordAt(position);
     out.ElevatorID = ReadInt32LE(record);
     out.Elevation = ReadFloatLE(record + 4);
     DecodeDoorState(static_cast<std::int8_t>(record[8]), out.DoorState, out.Openness);
@@ -97,27 +75,6 @@ bool ElevatorFrameData::GetElevatorState(std::int32_t elevatorId, ElevatorFrameS
     return GetStateAt(FindElevatorIndex(elevatorId), out);
 }
 
-int ElevatorFrameData::FindElevatorIndex(std::int32_t elevatorId) const
-{
-    return index_.Find(elevatorId);
-}
-
-std::int32_t ElevatorFrameData::GetElevatorIdAt(int position) const { return ReadInt32LE(At(bytes_, position)); }
-
-void ElevatorFrameData::Clear()
-{
-    frameNumber_ = -1.0;
-    bytes_.clear();
-    index_.Clear();
-}
-
-void ElevatorFrameData::RebuildIndex()
-{
-    index_.Clear();
-    for (int i = 0; i < GetRecordCount(); ++i)
-        index_.Set(GetElevatorIdAt(i), i);
-}
-
 void ElevatorFrameData::ReadFromDatabase(Connection& connection, int frame, const std::string& schema)
 {
     frameNumber_ = frame;
@@ -127,22 +84,6 @@ void ElevatorFrameData::ReadFromDatabase(Connection& connection, int frame, cons
         bytes_.clear();
     // A trailing partial record is not counted.
     bytes_.resize(static_cast<std::size_t>(GetRecordCount()) * kRecordSize);
-    RebuildIndex();
-}
-
-void ElevatorFrameData::Merge(const ElevatorFrameData& other)
-{
-    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
-    std::map<std::int32_t, int> last;
-    for (int i = 0; i < GetRecordCount(); ++i)
-        last[GetElevatorIdAt(i)] = i;
-    std::vector<char> merged;
-    merged.reserve(last.size() * kRecordSize);
-    for (const auto& [id, position] : last) {
-        const char* record = bytes_.data() + static_cast<std::size_t>(position) * kRecordSize;
-        merged.insert(merged.end(), record, record + kRecordSize);
-    }
-    bytes_ = std::move(merged);
     RebuildIndex();
 }
 
@@ -164,7 +105,7 @@ void ElevatorFrameData::Interpolate(ElevatorFrameData& out, const ElevatorFrameD
             continue;  // lower's bytes stay
         ElevatorFrameState u;
         upper.GetStateAt(cursor, u);
-        auto* record = reinterpret_cast<unsigned char*>(out.bytes_.data()) + static_cast<std::size_t>(i) * kRecordSize;
+        unsigned char* record = out.RecordAt(i);
         WriteFloatLE(record + 4, static_cast<float>(s.Elevation + (static_cast<double>(u.Elevation) - s.Elevation) * t));
         const double a = s.Openness;
         const double b = u.Openness;
@@ -190,28 +131,6 @@ void ElevatorFrameData::Interpolate(ElevatorFrameData& out, const ElevatorFrameD
         }
         record[8] = static_cast<unsigned char>(code);
     }
-}
-
-void ElevatorFrameData::WriteToStream(std::ostream& out) const
-{
-    stream::WriteDouble(out, frameNumber_);
-    stream::WriteUInt64(out, bytes_.size());
-    stream::WriteBytes(out, bytes_.data(), bytes_.size());
-}
-
-bool ElevatorFrameData::ReadFromStream(std::istream& in)
-{
-    double frameNumber = -1.0;
-    std::uint64_t size = 0;
-    if (!stream::ReadDouble(in, frameNumber) || !stream::ReadUInt64(in, size) || size > (1ull << 32))
-        return false;
-    std::vector<char> bytes(static_cast<std::size_t>(size));
-    if (!stream::ReadBytes(in, bytes.data(), bytes.size()))
-        return false;
-    frameNumber_ = frameNumber;
-    bytes_ = std::move(bytes);
-    RebuildIndex();
-    return true;
 }
 
 }  // namespace resultdb

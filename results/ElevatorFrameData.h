@@ -11,57 +11,35 @@
 #include <string>
 #include <vector>
 
-#include "results/AgentIndex.h"
-#include "results/DatabaseClient.h"
-#include "results/DbConnection.h"
 #include "results/ElevatorFrameState.h"
+#include "results/RecordFrame.h"
 
 namespace resultdb {
 
 class Connection;
 
-class ElevatorFrameData : public DatabaseClient, public db::Connection::BlobAllocator {
+class ElevatorFrameData : public RecordFrame {
 public:
     static constexpr int kRecordSize = 9;
 
-    ElevatorFrameData() = default;
-    explicit ElevatorFrameData(double frameNumber) : frameNumber_(frameNumber) {}
+    ElevatorFrameData() : RecordFrame(kRecordSize, -1.0) {}
+    explicit ElevatorFrameData(double frameNumber) : RecordFrame(kRecordSize, frameNumber) {}
 
     static std::int8_t EncodeDoorState(int state, float openness);
     static void DecodeDoorState(std::int8_t code, std::int32_t& state, float& openness);
 
     void AppendRecord(std::int32_t elevatorId, float elevation, int doorState, float openness);
-    void ReserveRecords(int count);
-    void* Allocate(int size) override;
 
     bool GetElevatorState(std::int32_t elevatorId, ElevatorFrameState& out) const;
     bool GetStateAt(int position, ElevatorFrameState& out) const;
-    int FindElevatorIndex(std::int32_t elevatorId) const;
-    std::int32_t GetElevatorIdAt(int position) const;
-
-    int GetRecordCount() const { return static_cast<int>(bytes_.size() / kRecordSize); }
-    const char* GetData() const { return bytes_.empty() ? nullptr : bytes_.data(); }
-    int GetByteSize() const { return static_cast<int>(bytes_.size()); }
-    double GetFrameNumber() const { return frameNumber_; }
-    void SetFrameNumber(double frameNumber) { frameNumber_ = frameNumber; }
-    bool IsValid() const { return frameNumber_ >= 0.0; }
-    void Clear();
+    int FindElevatorIndex(std::int32_t elevatorId) const { return FindIndex(elevatorId); }
+    std::int32_t GetElevatorIdAt(int position) const { return GetIdAt(position); }
 
     /// A missing row reads as no records.
     void ReadFromDatabase(Connection& connection, int frame, const std::string& schema);
     static void Interpolate(ElevatorFrameData& out, const ElevatorFrameData& lower, const ElevatorFrameData& upper,
                             double frame);
-    void Merge(const ElevatorFrameData& other);
-
-    void WriteToStream(std::ostream& out) const;
-    bool ReadFromStream(std::istream& in);
-
-private:
-    void RebuildIndex();
-
-    double frameNumber_ = -1.0;
-    std::vector<char> bytes_;
-    AgentIndex index_;
+    void Merge(const ElevatorFrameData& other) { MergeRecords(other); }
 };
 
 }  // namespace resultdb

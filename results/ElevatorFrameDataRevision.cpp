@@ -10,9 +10,9 @@ namespace resultdb {
 
 namespace n = names;
 
-ElevatorFrameDataRevision::ElevatorFrameDataRevision() : frame_(std::make_unique<ElevatorFrameData>()) {}
+ElevatorFrameDataRevision::ElevatorFrameDataRevision() : FrameRevision(std::make_unique<ElevatorFrameData>()) {}
 ElevatorFrameDataRevision::ElevatorFrameDataRevision(std::unique_ptr<ElevatorFrameData> frame)
-    : frame_(std::move(frame))
+    : FrameRevision(std::move(frame))
 {
 }
 ElevatorFrameDataRevision::~ElevatorFrameDataRevision() = default;
@@ -54,30 +54,9 @@ bool ElevatorFrameDataRevision::BindValues(StatementList& statements)
     return true;
 }
 
-void ElevatorFrameDataRevision::WriteToStream(std::ostream& out) const
-{
-    (frame_ ? *frame_ : ElevatorFrameData()).WriteToStream(out);
-}
-
-bool ElevatorFrameDataRevision::ReadFromStream(std::istream& in)
-{
-    auto frame = std::make_unique<ElevatorFrameData>();
-    if (!frame->ReadFromStream(in))
-        return false;
-    frame_ = std::move(frame);
-    return true;
-}
-
-bool ElevatorFrameDataRevision::CanMerge() const { return true; }
-
 int ElevatorFrameDataRevision::Merge(DatabaseRevision& other)
 {
-    ElevatorFrameDataRevision* elevators = other.AsElevatorFrameDataRevision();
-    if (elevators == nullptr || !elevators->frame_ || !frame_ ||
-        elevators->frame_->GetFrameNumber() != frame_->GetFrameNumber())
-        return -1;
-    frame_->Merge(*elevators->frame_);
-    return elevators->frame_->GetRecordCount();
+    return MergeFrame(other.AsElevatorFrameDataRevision());
 }
 
 ElevatorFrameDataRevision* ElevatorFrameDataRevision::AsElevatorFrameDataRevision() { return this; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "core/Color.h"
 #include "core/ColorBlend.h"
@@ -12,7 +11,6 @@
 #include "results/LossyFrameDataCompressor.h"
 #include "results/ResultNames.h"
 #include "results/ResultsConnection.h"
-#include "results/RevisionStream.h"
 
 namespace resultdb {
 
@@ -38,36 +36,23 @@ std::uint32_t PackRgba(const Color& color)
 
 }  // namespace
 
-FrameData::FrameData() = default;
-FrameData::FrameData(double frameNumber) : frameNumber_(frameNumber) {}
+FrameData::FrameData() : RecordFrame(kRecord, -1.0) {}
+FrameData::FrameData(double frameNumber) : RecordFrame(kRecord, frameNumber) {}
 FrameData::FrameData(const FrameData& other) = default;
 FrameData& FrameData::operator=(const FrameData& other) = default;
 FrameData::~FrameData() = default;
-
-void* FrameData::Allocate(int size)
-{
-    if (size <= 0)
-        return nullptr;
-    bytes_.assign(static_cast<std::size_t>(size), 0);
-    return bytes_.data();
-}
 
 void FrameData::AppendRecord(const AgentFrameRecord& record)
 {
     auto position = static_cast<std::int32_t>(GetRecordCount());
     bytes_.resize(bytes_.size() + kRecord);
-    record.Write(reinterpret_cast<unsigned char*>(bytes_.data()) + static_cast<std::size_t>(position) * kRecord);
+    record.Write(RecordAt(position));
     index_.Set(record.agentId, position);
 }
 
 void FrameData::ResizeRecords(int count)
 {
     bytes_.resize(static_cast<std::size_t>(std::max(count, 0)) * kRecord, 0);
-}
-
-void FrameData::ReserveRecords(int count)
-{
-    bytes_.reserve(static_cast<std::size_t>(std::max(count, 0)) * kRecord);
 }
 
 std::pair<char*, char*> FrameData::GetRecordBytes()
@@ -79,41 +64,13 @@ bool FrameData::GetRecordAt(int position, AgentFrameRecord& out) const
 {
     if (position < 0 || position >= GetRecordCount())
         return false;
-    out = AgentFrameRecord::Read(reinterpret_cast<const unsigned char*>(bytes_.data()) +
-                                 static_cast<std::size_t>(position) * kRecord);
+    out = AgentFrameRecord::Read(RecordAt(position));
     return true;
 }
 
 bool FrameData::GetAgentRecord(int agentId, AgentFrameRecord& out) const
 {
     return GetRecordAt(FindAgentIndex(agentId), out);
-}
-
-int FrameData::FindAgentIndex(int agentId) const
-{
-    return index_.Find(agentId);
-}
-
-int FrameData::GetAgentIdAt(int position) const
-{
-    return ReadInt32LE(reinterpret_cast<const unsigned char*>(bytes_.data()) +
-                       static_cast<std::size_t>(position) * kRecord);
-}
-
-void FrameData::Clear()
-{
-    frameNumber_ = -1.0;
-    bytes_.clear();
-    index_.Clear();
-}
-
-void FrameData::RebuildIndex()
-{
-    index_.Clear();
-    const int count = GetRecordCount();
-    index_.Reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        index_.Set(GetAgentIdAt(i), i);
 }
 
 bool FrameData::ReadFromDatabase(Connection& connection, int frame, const std::string& schema)
@@ -154,23 +111,6 @@ bool FrameData::ReadFromDatabase(Connection& connection, int frame, const std::s
     return true;
 }
 
-void FrameData::Merge(const FrameData& other)
-{
-    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
-    std::map<std::int32_t, int> last;
-    const int count = GetRecordCount();
-    for (int i = 0; i < count; ++i)
-        last[GetAgentIdAt(i)] = i;
-    std::vector<char> merged;
-    merged.reserve(last.size() * kRecord);
-    for (const auto& [id, position] : last) {
-        const char* record = bytes_.data() + static_cast<std::size_t>(position) * kRecord;
-        merged.insert(merged.end(), record, record + kRecord);
-    }
-    bytes_ = std::move(merged);
-    RebuildIndex();
-}
-
 void FrameData::Interpolate(FrameData& out, const FrameData& lower, const FrameData& upper, double frame)
 {
     const double t = frame - lower.frameNumber_;
@@ -186,7 +126,7 @@ void FrameData::Interpolate(FrameData& out, const FrameData& lower, const FrameD
         lower.GetRecordAt(i, a);
         while (cursor < upperCount && upper.GetAgentIdAt(cursor) < a.agentId)
             ++cursor;
-        auto* target = reinterpret_cast<unsigned char*>(out.bytes_.data()) + static_cast<std::size_t>(i) * kRecord;
+        unsigned char* target = out.RecordAt(i);
         if (cursor >= upperCount || upper.GetAgentIdAt(cursor) != a.agentId) {
             a.Write(target);
             continue;
@@ -215,28 +155,6 @@ void FrameData::Interpolate(FrameData& out, const FrameData& lower, const FrameD
             r.color = a.color;
         r.Write(target);
     }
-}
-
-void FrameData::WriteToStream(std::ostream& out) const
-{
-    stream::WriteDouble(out, frameNumber_);
-    stream::WriteUInt64(out, bytes_.size());
-    stream::WriteBytes(out, bytes_.data(), bytes_.size());
-}
-
-bool FrameData::ReadFromStream(std::istream& in)
-{
-    double frameNumber = -1.0;
-    std::uint64_t size = 0;
-    if (!stream::ReadDouble(in, frameNumber) || !stream::ReadUInt64(in, size) || size > (1ull << 32))
-        return false;
-    std::vector<char> bytes(static_cast<std::size_t>(size));
-    if (!stream::ReadBytes(in, bytes.data(), bytes.size()))
-        return false;
-    frameNumber_ = frameNumber;
-    bytes_ = std::move(bytes);
-    RebuildIndex();
-    return true;
 }
 
 }  // namespace resultdb

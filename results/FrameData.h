@@ -14,15 +14,13 @@
 #include <vector>
 
 #include "results/AgentFrameRecord.h"
-#include "results/AgentIndex.h"
-#include "results/DatabaseClient.h"
-#include "results/DbConnection.h"
+#include "results/RecordFrame.h"
 
 namespace resultdb {
 
 class Connection;
 
-class FrameData : public DatabaseClient, public db::Connection::BlobAllocator {
+class FrameData : public RecordFrame {
 public:
     FrameData();
     explicit FrameData(double frameNumber);
@@ -30,29 +28,17 @@ public:
     FrameData& operator=(const FrameData& other);
     ~FrameData() override;
 
-    /// Resizes the record bytes to exactly `size` (new bytes zero); null for 0 or less.
-    void* Allocate(int size) override;
-
     void AppendRecord(const AgentFrameRecord& record);
     void ResizeRecords(int count);
-    void ReserveRecords(int count);
     /// First and one-past-last record byte, for filling or reading in place.
     std::pair<char*, char*> GetRecordBytes();
-    const char* GetData() const { return bytes_.empty() ? nullptr : bytes_.data(); }
-    int GetByteSize() const { return static_cast<int>(bytes_.size()); }
-    int GetRecordCount() const { return static_cast<int>(bytes_.size() / AgentFrameRecord::kSize); }
     static int GetRecordSize() { return AgentFrameRecord::kSize; }
 
     bool GetRecordAt(int position, AgentFrameRecord& out) const;
     bool GetAgentRecord(int agentId, AgentFrameRecord& out) const;
-    int FindAgentIndex(int agentId) const;
+    int FindAgentIndex(int agentId) const { return FindIndex(agentId); }
     /// No range check: callers stay below the record count.
-    int GetAgentIdAt(int position) const;
-
-    double GetFrameNumber() const { return frameNumber_; }
-    void SetFrameNumber(double frameNumber) { frameNumber_ = frameNumber; }
-    bool IsValid() const { return frameNumber_ >= 0.0; }
-    void Clear();
+    int GetAgentIdAt(int position) const { return GetIdAt(position); }
 
     /// Loads stored frame `frame` from table Frames of `schema`. A frame
     /// without a row or without agents reads as no records (true). False, with
@@ -65,17 +51,7 @@ public:
     /// The frame between two consecutive frames at fractional `frame`.
     static void Interpolate(FrameData& out, const FrameData& lower, const FrameData& upper, double frame);
     /// Takes other's records (other wins for the same agent), sorted by agent ID.
-    void Merge(const FrameData& other);
-
-    void WriteToStream(std::ostream& out) const;
-    bool ReadFromStream(std::istream& in);
-
-private:
-    void RebuildIndex();
-
-    double frameNumber_ = -1.0;
-    std::vector<char> bytes_;
-    AgentIndex index_;
+    void Merge(const FrameData& other) { MergeRecords(other); }
 };
 
 }  // namespace resultdb

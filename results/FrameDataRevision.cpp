@@ -11,8 +11,8 @@ namespace resultdb {
 
 namespace n = names;
 
-FrameDataRevision::FrameDataRevision() : frame_(std::make_unique<FrameData>()) {}
-FrameDataRevision::FrameDataRevision(std::unique_ptr<FrameData> frame) : frame_(std::move(frame)) {}
+FrameDataRevision::FrameDataRevision() : FrameRevision(std::make_unique<FrameData>()) {}
+FrameDataRevision::FrameDataRevision(std::unique_ptr<FrameData> frame) : FrameRevision(std::move(frame)) {}
 FrameDataRevision::~FrameDataRevision() = default;
 
 void FrameDataRevision::CreateTable(db::Connection& connection)
@@ -75,31 +75,7 @@ bool FrameDataRevision::BindValues(StatementList& statements)
     return true;
 }
 
-void FrameDataRevision::WriteToStream(std::ostream& out) const
-{
-    (frame_ ? *frame_ : FrameData()).WriteToStream(out);
-}
-
-bool FrameDataRevision::ReadFromStream(std::istream& in)
-{
-    auto frame = std::make_unique<FrameData>();
-    if (!frame->ReadFromStream(in))
-        return false;
-    frame_ = std::move(frame);
-    return true;
-}
-
-bool FrameDataRevision::CanMerge() const { return true; }
-
-int FrameDataRevision::Merge(DatabaseRevision& other)
-{
-    FrameDataRevision* frames = other.AsFrameDataRevision();
-    if (frames == nullptr || !frames->frame_ || !frame_ ||
-        frames->frame_->GetFrameNumber() != frame_->GetFrameNumber())
-        return -1;
-    frame_->Merge(*frames->frame_);
-    return frames->frame_->GetRecordCount();
-}
+int FrameDataRevision::Merge(DatabaseRevision& other) { return MergeFrame(other.AsFrameDataRevision()); }
 
 FrameDataRevision* FrameDataRevision::AsFrameDataRevision() { return this; }
 const FrameDataRevision* FrameDataRevision::AsFrameDataRevision() const { return this; }

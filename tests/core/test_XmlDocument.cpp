@@ -15,33 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ExpectMessage.h"
+#include "tests/support/FileText.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using qxtest::ReadFile;
+using qxtest::ThrownMessage;
+using qxtest::WriteFile;
 
-template <typename Body>
-std::string ThrownMessage(Body body)
-{
-    try {
-        body();
-    } catch (const zr::Exception& e) {
-        return e.what();
-    }
-    return "<nothing thrown>";
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::size_t ChildCount(const xml::Group& group)
 {

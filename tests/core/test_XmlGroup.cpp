@@ -13,22 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ExpectMessage.h"
+
 namespace {
 
+using qxtest::ThrownMessage;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
-
-// Runs `body` and returns the message of the zr::Exception it throws.
-template <typename Body>
-std::string ThrownMessage(Body body)
-{
-    try {
-        body();
-    } catch (const zr::Exception& e) {
-        return e.what();
-    }
-    return "<nothing thrown>";
-}
 
 // Parses the snippet and reads its root element into `group`.
 bool ReadSnippet(const char* snippet, xml::Group& group, bool required)

@@ -17,31 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ExpectMessage.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/XmlLint.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-template <typename Body>
-std::string ThrownMessage(Body body)
-{
-    try {
-        body();
-    } catch (const zr::Exception& e) {
-        return e.what();
-    }
-    return "<nothing thrown>";
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using qxtest::ReadFile;
+using qxtest::ThrownMessage;
 
 std::string Bytes(const std::string& text)
 {

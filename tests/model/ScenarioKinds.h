@@ -31,6 +31,7 @@
 #include "attributes/model/SimulationRunEnums.h"
 #include "model/IssueSet.h"
 #include "model/ObjectDB.h"
+#include "model/ObjectTypeNames.h"
 #include "model/ReferenceAttributeIssue.h"
 #include "tests/model/SimObjectTestKinds.h"
 
@@ -128,5 +129,18 @@ public:
         return SimObject::ValidateAttribute(attribute, issues);
     }
 };
+
+/// The object creator of the scenario files: tokens, bare named trips and
+/// samplers.
+inline std::unique_ptr<SimObject> CreateScenarioObject(const std::string& kind, const std::string&)
+{
+    if (kind == GetObjectTypeIdentifier(SimObjectToken))
+        return std::make_unique<simobjecttest::Token>();
+    if (kind == GetObjectTypeIdentifier(SimObjectNamedTrip))
+        return std::make_unique<simobjecttest::Bare>();
+    if (kind == GetObjectTypeIdentifier(SimObjectScript))
+        return std::make_unique<Sampler>();
+    return nullptr;
+}
 
 }  // namespace scenario

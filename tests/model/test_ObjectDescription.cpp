@@ -12,11 +12,13 @@
 #include "model/ObjectTypeNames.h"
 #include "model/SimObjectType.h"
 #include "tests/model/SimObjectTestKinds.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using qxtest::ReadFile;
 using namespace simobjecttest;
 
 std::string DescriptionOf(const SimObject& object)
@@ -26,14 +28,6 @@ std::string DescriptionOf(const SimObject& object)
     object.Describe(log);
     log.Flush();
     return out.str();
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 using qxtest::TempFolder;

@@ -49,17 +49,6 @@ using scenario::Sampler;
 using simobjecttest::Bare;
 using simobjecttest::Token;
 
-std::unique_ptr<SimObject> CreateScenarioObject(const std::string& kind, const std::string&)
-{
-    if (kind == GetObjectTypeIdentifier(SimObjectToken))
-        return std::make_unique<Token>();
-    if (kind == GetObjectTypeIdentifier(SimObjectNamedTrip))
-        return std::make_unique<Bare>();
-    if (kind == GetObjectTypeIdentifier(SimObjectScript))
-        return std::make_unique<Sampler>();
-    return nullptr;
-}
-
 const std::string S_title = "Main concourse & <gates> \"A\"";
 const std::vector<std::string> S_texts = {"north, gate", "south [2]", "east"};
 // Stored trimmed, so the round trip is only exact without outer blanks.
@@ -132,7 +121,7 @@ protected:
         qxtest::TempFolder folder{"qx_scenario"};
         const std::string path = folder.File(fileName);
         ASSERT_TRUE(project.SaveToFile(path));
-        QXProjectData data(path, CreateScenarioObject);
+        QXProjectData data(path, scenario::CreateScenarioObject);
         reopened.Open(data, issues);
     }
 

@@ -19,11 +19,13 @@
 #include "project/QXProjectData.h"
 #include "tests/model/ScenarioKinds.h"
 #include "tests/model/SimObjectTestKinds.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/XmlLint.h"
 
 namespace {
 
+using qxtest::ReadFile;
 using scenario::Sampler;
 using simobjecttest::Token;
 
@@ -34,12 +36,6 @@ std::unique_ptr<SimObject> CreateObject(const std::string& kind, const std::stri
     if (kind == GetObjectTypeIdentifier(SimObjectScript))
         return std::make_unique<Sampler>();
     return nullptr;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 const std::vector<std::string> S_names = {

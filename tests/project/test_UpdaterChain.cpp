@@ -121,6 +121,20 @@ XmlProjectData::UpdaterChain MakeChain(std::vector<std::string>* log)
     return chain;
 }
 
+// What opening a stored form with the chain above left behind.
+struct Opened {
+    std::vector<std::string> log;
+    ObjectDB db;
+    Settings settings;
+    IssueSet issues;
+};
+
+void OpenWithTestChain(XmlProjectData& data, Opened& opened)
+{
+    data.SetUpdaterChain(MakeChain(&opened.log));
+    data.Open(opened.db, opened.settings, opened.issues);
+}
+
 void ExpectUpdatedProject(const ObjectDB& db, const Settings& settings)
 {
     ASSERT_EQ(db.GetObjectCount(), 2);
@@ -143,27 +157,19 @@ TEST(UpdaterChain, OlderDocumentIsBroughtUpToDateInEveryForm)
         SCOPED_TRACE(FormName(form));
         const ByteList bytes = Encode(form, kOldProject);
         auto reader = MakeForm(form, bytes);
-        std::vector<std::string> log;
-        reader->SetUpdaterChain(MakeChain(&log));
-        ObjectDB db;
-        Settings settings;
-        IssueSet issues;
-        reader->Open(db, settings, issues);
-        ExpectUpdatedProject(db, settings);
+        Opened opened;
+        OpenWithTestChain(*reader, opened);
+        ExpectUpdatedProject(opened.db, opened.settings);
         // Only the steps above the document's version ran, in version order,
         // each seeing the stamp that the stamping steps before it left.
-        EXPECT_EQ(log, kStepsRun);
+        EXPECT_EQ(opened.log, kStepsRun);
         EXPECT_EQ(reader->GetContentVersion(), 0x09000000u);
-        EXPECT_TRUE(issues.IsEmpty());
+        EXPECT_TRUE(opened.issues.IsEmpty());
     }
     // The text form keeps what it was handed: the update ran on a copy.
     StringXmlProjectData text(kOldProject, CreateTestObject);
-    std::vector<std::string> log;
-    text.SetUpdaterChain(MakeChain(&log));
-    ObjectDB db;
-    Settings settings;
-    IssueSet issues;
-    text.Open(db, settings, issues);
+    Opened opened;
+    OpenWithTestChain(text, opened);
     EXPECT_EQ(text.GetText(), kOldProject);
 }
 
@@ -176,14 +182,10 @@ TEST(UpdaterChain, ProjectFileIsUpdatedAndEachStepLogged)
         out << kOldProject;
     }
     QXProjectData data(path, CreateTestObject);
-    std::vector<std::string> log;
-    data.SetUpdaterChain(MakeChain(&log));
-    ObjectDB db;
-    Settings settings;
-    IssueSet issues;
     qxtest::GlobalLogCapture capture(zr::kLogVerbose);
-    data.Open(db, settings, issues);
-    ExpectUpdatedProject(db, settings);
+    Opened opened;
+    OpenWithTestChain(data, opened);
+    ExpectUpdatedProject(opened.db, opened.settings);
     const std::string lines = capture.Text();
     const std::size_t first = lines.find("Upgrading project data to 9.0.1");
     const std::size_t second = lines.find("Upgrading project data to 9.5\n");
@@ -201,14 +203,10 @@ TEST(UpdaterChain, CurrentDocumentRunsNoStep)
     for (Form form : {Form::Text, Form::Zipped, Form::Locked}) {
         SCOPED_TRACE(FormName(form));
         auto reader = MakeForm(form, Save(form, stored, Settings()));
-        std::vector<std::string> log;
-        reader->SetUpdaterChain(MakeChain(&log));
-        ObjectDB db;
-        Settings settings;
-        IssueSet issues;
-        reader->Open(db, settings, issues);
-        EXPECT_TRUE(log.empty());
-        EXPECT_NE(db.GetObjectByName("Gate"), nullptr);
+        Opened opened;
+        OpenWithTestChain(*reader, opened);
+        EXPECT_TRUE(opened.log.empty());
+        EXPECT_NE(opened.db.GetObjectByName("Gate"), nullptr);
     }
 }
 

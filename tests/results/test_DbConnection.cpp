@@ -22,12 +22,7 @@ struct DbFixture : ::testing::Test {
 
 std::int64_t CountRows(db::Connection& connection, const std::string& table)
 {
-    auto statement = connection.Prepare("SELECT count(*) AS N FROM " + table + ";");
-    if (!statement || !statement->Begin())
-        return -1;
-    std::int64_t n = statement->Step() ? statement->GetInt64("N") : -1;
-    statement->Reset();
-    return n;
+    return qxtest::QueryCount(connection, "SELECT count(*) AS N FROM " + table + ";");
 }
 
 }  // namespace

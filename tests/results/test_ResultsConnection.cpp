@@ -47,16 +47,6 @@ struct ResultsFixture : ::testing::Test {
     }
 };
 
-std::int64_t Count(db::Connection& connection, const std::string& sql)
-{
-    auto statement = connection.Prepare(sql);
-    if (!statement || !statement->Begin())
-        return -1;
-    std::int64_t n = statement->Step() ? statement->GetInt64("N") : -1;
-    statement->Reset();
-    return n;
-}
-
 }  // namespace
 
 TEST_F(ResultsFixture, ANewFileHasEveryTableAndTheCreationProperties)
@@ -69,7 +59,7 @@ TEST_F(ResultsFixture, ANewFileHasEveryTableAndTheCreationProperties)
           "ElevatorFrames", "BallGateStates", "BoxGateStates", "EventStates", "DebugData", "TargetActorStates",
           "TokenPossessions", "WaypointTimes", "TimetableAgents", "Population", "Performance", "ActionLogs",
           "VehicleEvents", "ElevatorStops", "TallyValues"}) {
-        EXPECT_EQ(Count(*connection, "SELECT count(*) AS N FROM sqlite_master WHERE name = '" + std::string(table) + "';"), 1)
+        EXPECT_EQ(qxtest::QueryCount(*connection, "SELECT count(*) AS N FROM sqlite_master WHERE name = '" + std::string(table) + "';"), 1)
             << table;
     }
     EXPECT_EQ(connection->GetDatabaseVersion(), 0x09000000u);

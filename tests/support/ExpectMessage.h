@@ -44,4 +44,17 @@ template <class Call>
     return ::testing::AssertionFailure() << "threw nothing; expected zr::Exception containing \"" << expected << "\"";
 }
 
+/// The message of the zr::Exception `body` throws, or "<nothing thrown>", for
+/// checks that compare the whole message.
+template <typename Body>
+std::string ThrownMessage(Body body)
+{
+    try {
+        body();
+    } catch (const zr::Exception& e) {
+        return e.what();
+    }
+    return "<nothing thrown>";
+}
+
 }  // namespace qxtest

@@ -5,13 +5,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "results/AgentFrameRecord.h"
+#include "results/DbConnection.h"
+#include "results/DbStatement.h"
 #include "results/FrameData.h"
+#include "tests/support/FileText.h"
 
 namespace qxtest {
 
@@ -46,16 +47,20 @@ inline resultdb::FrameData MakeFrame(int frame, int count)
     return data;
 }
 
-inline std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+inline std::string ReadFileBytes(const std::string& path) { return ReadFile(path); }
 
-inline void WriteFileBytes(const std::string& path, const std::string& bytes)
+inline void WriteFileBytes(const std::string& path, const std::string& bytes) { WriteFile(path, bytes); }
+
+/// The column "N" of the first row `sql` yields (a count), or -1 when the
+/// query cannot run or yields no row.
+inline std::int64_t QueryCount(db::Connection& connection, const std::string& sql)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
+    auto statement = connection.Prepare(sql);
+    if (!statement || !statement->Begin())
+        return -1;
+    std::int64_t n = statement->Step() ? statement->GetInt64("N") : -1;
+    statement->Reset();
+    return n;
 }
 
 }  // namespace qxtest
