@@ -164,17 +164,8 @@ std::string InflateToText(const ByteList& bytes, std::size_t maxSize) {
 }
 
 bool IsZlibStream(const ByteList& bytes) {
-    if (bytes.size() < 2) {
-        return false;
-    }
-    const std::uint8_t first = bytes[0];
-    const std::uint8_t second = bytes[1];
-    const bool deflateMethod = (first & 0x0F) == 8;
-    const bool window32k = (first >> 4) == 7;
-    const bool checkBits = (second & 0x1F) == 26;
-    const bool noDictionary = (second & 0x20) == 0;
-    const bool maxCompression = (second & 0xC0) == 0xC0;
-    return deflateMethod && window32k && checkBits && noDictionary && maxCompression;
+    // Deflate with a 32 KiB window, maximum compression, no dictionary.
+    return bytes.size() >= 2 && bytes[0] == kZlibFirstByte && bytes[1] == kZlibSecondByte;
 }
 
 ByteList SwapScrambleBytes(const ByteList& bytes) {

@@ -11,7 +11,11 @@
 
 // The error-free transforms below rely on every operation being rounded
 // separately; contracting a*b-c into a fused multiply-add would break them.
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#else
 #pragma GCC optimize("fp-contract=off")
+#endif
 
 namespace {
 
