@@ -66,6 +66,8 @@ const std::vector<std::string_view>& AttributeKeyCatalogue::ModelKeys()
         "AttrDrawingReferenceGeometryRegionsEnabled",
         // GroupObjectAttr
         "AttrGroupObjectBaseMembersDirtyCount",
+        // CollectionAttr
+        "AttrCollectionBaseMembers",
     };
     return S_keys;
 }

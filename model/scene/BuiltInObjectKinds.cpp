@@ -1,8 +1,10 @@
 #include "model/scene/BuiltInObjectKinds.h"
 
 #include "model/SimObjectType.h"
+#include "model/scene/Collection.h"
 #include "model/scene/DrawingReferenceGeometry.h"
 #include "model/scene/GenericReferenceGeometry.h"
+#include "model/scene/GroupKindNames.h"
 #include "model/scene/IfcReferenceGeometry.h"
 #include "model/scene/PdfImageLayerReferenceGeometry.h"
 #include "model/scene/ReferenceGeometryTypeNames.h"
@@ -20,6 +22,8 @@ const std::vector<ObjectKind>& BuiltInObjectKinds()
          nullptr},
         {SimObjectReferenceGeometry, ReferenceGeometryPdfImageLayer,
          []() -> SimObject* { return new PdfImageLayerReferenceGeometry(); }, nullptr},
+        // Groups (kind 14).
+        {SimObjectGroup, GroupKindCollection, []() -> SimObject* { return new Collection(); }, nullptr},
     };
     return S_kinds;
 }
@@ -39,7 +43,7 @@ bool IsPlannedObjectKind(int typeId, int subTypeId)
         case SimObjectEvent:
             return subTypeId >= 1 && subTypeId <= 13 && subTypeId != 7;
         case SimObjectGroup:
-            return subTypeId >= 0 && subTypeId <= 5;
+            return subTypeId >= 0 && subTypeId <= 5 && subTypeId != GroupKindCollection;
         case SimObjectQuery:
             return subTypeId >= 1 && subTypeId <= 51;
         case SimObjectToken:
