@@ -60,7 +60,7 @@ std::vector<qxfuzz::Seed> MakeSeeds()
         {kColor, FormatColorText(Color(0.25f, 0.5f, 0.75f, 0.5f), 6)},
         {kClock, FormatHoursMinutesSeconds(1, 30, 15.5)},
         {kTimeRange, TimeRangeToString(TimeRange(3600, 7200))},
-        {kTimeReference, TimeReferenceToString(TimeReference(TimeReference::ReferenceStart, 90, id))},
+        {kTimeReference, TimeReference(TimeReference::ReferenceStart, 90, id).ToText()},
         {kGlobalIds, FormatGlobalIDVector({id, qx::GlobalID()})},
     };
     std::vector<qxfuzz::Seed> seeds;
@@ -208,12 +208,12 @@ void Check(Reader reader, const std::string& text)
         break;
     }
     case kTimeReference: {
-        const TimeReference reference = ParseTimeReference(text, TimeReference());
-        const std::string written = TimeReferenceToString(reference);
+        const TimeReference reference = TimeReference::FromText(text, TimeReference());
+        const std::string written = reference.ToText();
         // An unset reference is written "[invalid]", which reads as the
         // fallback; stored values are read with the unset one.
         ExpectSameValue("a time reference reads back differently", reference,
-                        ParseTimeReference(written, TimeReference()), written);
+                        TimeReference::FromText(written, TimeReference()), written);
         break;
     }
     case kGlobalIds: {
