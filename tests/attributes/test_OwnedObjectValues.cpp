@@ -20,15 +20,11 @@
 #include "core/xml/Group.h"
 #include "query/AllAgentsFilter.h"
 #include "query/AnyOfTransition.h"
+#include "tests/support/NumberedId.h"
 
 namespace {
 
-qx::GlobalID Id(std::uint8_t n)
-{
-    qx::GlobalID id;
-    id.bytes[15] = n;
-    return id;
-}
+constexpr auto Id = &qxtest::IdEndingIn;
 
 /// A filter that names objects; `broken` makes its own check fail.
 class NamingFilter : public query::AgentFilter {

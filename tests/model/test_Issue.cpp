@@ -11,15 +11,11 @@
 #include "model/CompiledIssue.h"
 #include "model/Issue.h"
 #include "tests/attributes/AttributeTestDeclarations.h"
+#include "tests/support/NumberedId.h"
 
 namespace {
 
-qx::GlobalID Id(std::uint8_t last)
-{
-    qx::GlobalID id;
-    id.bytes[15] = last;
-    return id;
-}
+constexpr auto Id = &qxtest::IdEndingIn;
 
 /// An issue family that shows the base helpers in its texts.
 class ProbeIssue : public Issue {

@@ -8,15 +8,11 @@
 
 #include "model/ObjectDB.h"
 #include "model/SimObject.h"
+#include "tests/support/NumberedId.h"
 
 namespace issuetest {
 
-inline qx::GlobalID Id(std::uint8_t last)
-{
-    qx::GlobalID id;
-    id.bytes[15] = last;
-    return id;
-}
+inline constexpr auto Id = &qxtest::IdEndingIn;
 
 /// A project object of a fixed kind name.
 class Thing : public SimObject {

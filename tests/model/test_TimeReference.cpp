@@ -5,6 +5,7 @@
 #include "core/TimeRange.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
+#include "tests/support/NumberedId.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,7 @@
 
 namespace {
 
-qx::GlobalID Id(uint8_t n)
-{
-    qx::GlobalID id = qx::GlobalID::Nil();
-    id.bytes[15] = n;
-    return id;
-}
+constexpr auto Id = &qxtest::IdEndingIn;
 
 // An event whose start is itself a time reference, as the event kinds will
 // hold one; enough to exercise resolution chains and cycles.

@@ -4,6 +4,7 @@
 #include "core/Exception.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
+#include "tests/support/NumberedId.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@ namespace {
 
 using W = WeightedGlobalIDVector;
 
-qx::GlobalID Id(uint8_t n)
-{
-    qx::GlobalID id = qx::GlobalID::Nil();
-    id.bytes[15] = n;
-    return id;
-}
+constexpr auto Id = &qxtest::IdEndingIn;
 
 const qx::GlobalID kA = Id(1);
 const qx::GlobalID kB = Id(2);
