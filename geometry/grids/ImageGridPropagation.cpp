@@ -22,6 +22,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace geometry {
 
@@ -47,69 +50,48 @@ inline uint64_t StepCost(const Vec2f& a, const Vec2f& b)
     return static_cast<uint64_t>(std::max<int64_t>(1, cost));
 }
 
-}  // namespace
-
-template <class Base, class T>
-T ImageGridAccessImpl<Base, T>::PropagateDistances(const std::vector<Vec2f>& seeds, T start, T limit,
-                                                   const RandomSource& random)
+/// The search itself, over a cost function cost(neighbour index, popped
+/// index, offset number 0..19) (ring offsets first, then the outer ones).
+/// Returns the last key taken from the queue.
+template <class T, class Cost>
+uint64_t RunDial(T* cells, int width, int height, T unset, T blocked, uint64_t start, uint64_t limit,
+                 const std::vector<std::pair<int32_t, int32_t>>& seeds, Cost&& cost)
 {
-    const int width = Columns();
-    const int height = CellCount() > 0 ? Rows() : 0;
-    const T unset = GetUnsetValue();
-    const T blocked = GetBlockedValue();
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    T* cells = Cells();
-
-    std::vector<Vec2f> anchors(count);
     std::vector<uint8_t> finalised(count, 0);
+    // The smallest key queued so far per cell: an entry that cannot improve
+    // on it would only be popped and skipped, so it is not queued. Its key
+    // still counts towards the result, which is the largest key queued.
+    // Wider than T, so that a key equal to T's largest value still counts.
+    using Key = std::conditional_t<sizeof(T) == 2, uint32_t, uint64_t>;
+    std::vector<Key> pending(count, std::numeric_limits<Key>::max());
     CyclicBucketQueue queue(start, 43);
+    uint64_t largest = start;
 
-    // Column by column, two draws per cell, before any seed is read: equally
-    // seeded sources give identical fields.
-    zr::UniformRandomInterface* jitter = random.get();
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            Vec2f& anchor = anchors[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width];
-            if (jitter) {
-                const double d1 = jitter->NextUniform();
-                const double d2 = jitter->NextUniform();
-                anchor = Vec2f(static_cast<float>(x + d1), static_cast<float>(y + d2));
-            } else {
-                anchor = Vec2f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            }
-        }
-    }
-
-    for (const Vec2f& seed : seeds) {
-        int column = 0;
-        int row = 0;
-        // Both callers seed in-grid cells only; anything else is dropped.
-        if (!CellIndex(seed.x, seed.y, column, row)) {
-            continue;
-        }
-        anchors[static_cast<std::size_t>(column) + static_cast<std::size_t>(row) * width] =
-            Vec2f(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
+    for (const auto& [column, row] : seeds) {
+        const std::size_t index = static_cast<std::size_t>(column) + static_cast<std::size_t>(row) * width;
+        pending[index] = static_cast<Key>(start);
         queue.Push(start, {column, row});
     }
-    if (start > limit) {
+    if (seeds.empty()) {
         return start;
     }
 
-    const uint64_t limitKey = limit;
-    uint64_t lastKey = start;
-    auto visit = [&](int32_t column, int32_t row, uint64_t key, const Vec2f& from) {
-        const std::size_t index = static_cast<std::size_t>(column) + static_cast<std::size_t>(row) * width;
-        const uint64_t next = key + StepCost(anchors[index], from);
-        if (next <= limitKey) {
+    auto visit = [&](int32_t column, int32_t row, std::size_t index, std::size_t from, uint64_t key, int offset) {
+        const uint64_t next = key + cost(index, from, offset);
+        if (next > limit) {
+            return;
+        }
+        largest = std::max(largest, next);
+        if (next < pending[index]) {
+            pending[index] = static_cast<Key>(next);
             queue.Push(next, {column, row});
         }
     };
 
     CyclicBucketQueue::Cell cell;
-    while (!queue.IsEmpty() && queue.GetCursor() <= limitKey) {
-        queue.Pop(cell);
+    while (queue.Pop(cell)) {
         const uint64_t key = queue.GetCursor();
-        lastKey = key;
         const int32_t x = cell.column;
         const int32_t y = cell.row;
         const std::size_t index = static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width;
@@ -118,12 +100,11 @@ T ImageGridAccessImpl<Base, T>::PropagateDistances(const std::vector<Vec2f>& see
         }
         cells[index] = static_cast<T>(key);
         finalised[index] = 1;
-        const Vec2f from = anchors[index];
 
         bool touchesBlocked = false;
-        for (const Offset& offset : kRing) {
-            const int32_t nx = x + offset.column;
-            const int32_t ny = y + offset.row;
+        for (int i = 0; i < 8; ++i) {
+            const int32_t nx = x + kRing[i].column;
+            const int32_t ny = y + kRing[i].row;
             if (nx < 0 || ny < 0 || nx >= width || ny >= height) {
                 continue;
             }
@@ -135,25 +116,94 @@ T ImageGridAccessImpl<Base, T>::PropagateDistances(const std::vector<Vec2f>& see
             if (value == blocked) {
                 touchesBlocked = true;
             } else if (value == unset) {
-                visit(nx, ny, key, from);
+                visit(nx, ny, neighbour, index, key, i);
             }
         }
         if (touchesBlocked) {
             continue;
         }
-        for (const Offset& offset : kOuter) {
-            const int32_t nx = x + offset.column;
-            const int32_t ny = y + offset.row;
+        for (int i = 0; i < 12; ++i) {
+            const int32_t nx = x + kOuter[i].column;
+            const int32_t ny = y + kOuter[i].row;
             if (nx < 0 || ny < 0 || nx >= width || ny >= height) {
                 continue;
             }
             const std::size_t neighbour = static_cast<std::size_t>(nx) + static_cast<std::size_t>(ny) * width;
             if (!finalised[neighbour] && cells[neighbour] == unset) {
-                visit(nx, ny, key, from);
+                visit(nx, ny, neighbour, index, key, 8 + i);
             }
         }
     }
-    return static_cast<T>(lastKey);
+    // Every queued key is at most the limit, so the queue runs dry and the
+    // last key taken is the largest key queued.
+    return largest;
+}
+
+}  // namespace
+
+template <class Base, class T>
+T ImageGridAccessImpl<Base, T>::PropagateDistances(const std::vector<Vec2f>& seeds, T start, T limit,
+                                                   const RandomSource& random)
+{
+    const int width = Columns();
+    const int height = CellCount() > 0 ? Rows() : 0;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+
+    // Both callers seed in-grid cells only; anything else is dropped.
+    std::vector<std::pair<int32_t, int32_t>> cellSeeds;
+    cellSeeds.reserve(seeds.size());
+    for (const Vec2f& seed : seeds) {
+        int column = 0;
+        int row = 0;
+        if (CellIndex(seed.x, seed.y, column, row)) {
+            cellSeeds.emplace_back(column, row);
+        }
+    }
+
+    zr::UniformRandomInterface* jitter = random.get();
+    if (!jitter) {
+        if (start > limit) {
+            return start;
+        }
+        // Every anchor is its cell's centre: one cost per offset.
+        uint64_t costs[20];
+        const Vec2f centre(0.5f, 0.5f);
+        for (int i = 0; i < 8; ++i) {
+            costs[i] = StepCost(centre + Vec2f(static_cast<float>(kRing[i].column), static_cast<float>(kRing[i].row)),
+                                centre);
+        }
+        for (int i = 0; i < 12; ++i) {
+            costs[8 + i] = StepCost(
+                centre + Vec2f(static_cast<float>(kOuter[i].column), static_cast<float>(kOuter[i].row)), centre);
+        }
+        return static_cast<T>(RunDial(Cells(), width, height, GetUnsetValue(), GetBlockedValue(), start, limit,
+                                      cellSeeds, [&costs](std::size_t, std::size_t, int offset) {
+                                          return costs[offset];
+                                      }));
+    }
+
+    // Column by column, two draws per cell, before any seed is read: equally
+    // seeded sources give identical fields.
+    std::vector<Vec2f> anchors(count);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            const double d1 = jitter->NextUniform();
+            const double d2 = jitter->NextUniform();
+            anchors[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width] =
+                Vec2f(static_cast<float>(x + d1), static_cast<float>(y + d2));
+        }
+    }
+    for (const auto& [column, row] : cellSeeds) {
+        anchors[static_cast<std::size_t>(column) + static_cast<std::size_t>(row) * width] =
+            Vec2f(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
+    }
+    if (start > limit) {
+        return start;
+    }
+    return static_cast<T>(RunDial(Cells(), width, height, GetUnsetValue(), GetBlockedValue(), start, limit,
+                                  cellSeeds, [&anchors](std::size_t index, std::size_t from, int) {
+                                      return StepCost(anchors[index], anchors[from]);
+                                  }));
 }
 
 #define QX_INSTANTIATE_PROPAGATION(Base, T)                                                                    \

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <random>
+#include <utility>
 #include <stdexcept>
 
 using namespace geometry;
@@ -257,4 +261,142 @@ TEST(CyclicBucketQueue, PopsInKeyOrderWithinItsWindow)
     ASSERT_TRUE(queue.Pop(cell));
     EXPECT_EQ(queue.GetCursor(), 150u);
     EXPECT_THROW(CyclicBucketQueue(0, -2), std::length_error);
+}
+
+namespace {
+
+/// The propagation written out step by step, every entry queued and popped,
+/// to check the grid's own (which skips entries that cannot improve a cell)
+/// against on random grids.
+template <class T>
+uint64_t LiteralPropagation(std::vector<T>& cells, int width, int height, T unset, T blocked,
+                            const std::vector<std::pair<int, int>>& seeds, uint64_t start, uint64_t limit,
+                            zr::UniformRandomInterface* random)
+{
+    std::vector<Vec2f> anchors(static_cast<std::size_t>(width * height));
+    std::vector<char> done(anchors.size(), 0);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            if (random) {
+                const double d1 = random->NextUniform();
+                const double d2 = random->NextUniform();
+                anchors[x + y * width] = Vec2f(static_cast<float>(x + d1), static_cast<float>(y + d2));
+            } else {
+                anchors[x + y * width] = Vec2f(x + 0.5f, y + 0.5f);
+            }
+        }
+    }
+    CyclicBucketQueue queue(start, 43);
+    for (const auto& [x, y] : seeds) {
+        anchors[x + y * width] = Vec2f(x + 0.5f, y + 0.5f);
+        queue.Push(start, {x, y});
+    }
+    if (start > limit) {
+        return start;
+    }
+    uint64_t last = start;
+    const int ring[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    const int outer[12][2] = {{-2, -1}, {-2, 0}, {-2, 1}, {-1, -2}, {-1, 2}, {0, -2},
+                              {0, 2},   {1, -2}, {1, 2},  {2, -1},  {2, 0},  {2, 1}};
+    auto push = [&](int x, int y, int nx, int ny, uint64_t k) {
+        const Vec2f a = anchors[nx + ny * width];
+        const Vec2f b = anchors[x + y * width];
+        const float dx = a.x - b.x;
+        const float dy = a.y - b.y;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        const uint64_t cost = std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(10.0f * d) + 0.5));
+        if (k + cost <= limit) {
+            queue.Push(k + cost, {nx, ny});
+        }
+    };
+    CyclicBucketQueue::Cell cell;
+    while (!queue.IsEmpty() && queue.GetCursor() <= limit) {
+        queue.Pop(cell);
+        const uint64_t k = queue.GetCursor();
+        last = k;
+        const int x = cell.column;
+        const int y = cell.row;
+        if (done[x + y * width]) {
+            continue;
+        }
+        cells[x + y * width] = static_cast<T>(k);
+        done[x + y * width] = 1;
+        bool touches = false;
+        for (const auto& o : ring) {
+            const int nx = x + o[0];
+            const int ny = y + o[1];
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height || done[nx + ny * width]) {
+                continue;
+            }
+            if (cells[nx + ny * width] == blocked) {
+                touches = true;
+            } else if (cells[nx + ny * width] == unset) {
+                push(x, y, nx, ny, k);
+            }
+        }
+        if (!touches) {
+            for (const auto& o : outer) {
+                const int nx = x + o[0];
+                const int ny = y + o[1];
+                if (nx >= 0 && ny >= 0 && nx < width && ny < height && !done[nx + ny * width] &&
+                    cells[nx + ny * width] == unset) {
+                    push(x, y, nx, ny, k);
+                }
+            }
+        }
+    }
+    return last;
+}
+
+}  // namespace
+
+TYPED_TEST(ImageGridPropagationTest, MatchesTheLiteralSearchOnRandomGrids)
+{
+    using Value = typename TestFixture::Value;
+    auto& a = this->access;
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 24; ++trial) {
+        const int width = 5 + static_cast<int>(rng() % 30);
+        const int height = 5 + static_cast<int>(rng() % 30);
+        a.Allocate(Vec3f(0.0f, 0.0f, 0.0f), Vec3f(static_cast<float>(width), 1.0f, static_cast<float>(height)), 1.0f,
+                   a.GetUnsetDistance());
+        a.FillUnset();
+        std::vector<Value> expected(static_cast<std::size_t>(width * height), a.GetUnsetValue());
+        // Blocked cells, walls of other values and a few seeds, some on
+        // blocked cells and some repeated.
+        for (int i = 0; i < width * height / 6; ++i) {
+            const int x = static_cast<int>(rng() % width);
+            const int y = static_cast<int>(rng() % height);
+            const Value value = (rng() % 3 == 0) ? static_cast<Value>(rng() % 50) : a.GetBlockedValue();
+            a.SetCell(static_cast<float>(x), static_cast<float>(y), value);
+            expected[x + y * width] = value;
+        }
+        std::vector<std::pair<int, int>> seeds;
+        for (int i = 0; i < 1 + trial % 4; ++i) {
+            const int x = static_cast<int>(rng() % width);
+            const int y = static_cast<int>(rng() % height);
+            seeds.emplace_back(x, y);
+            if (i == 1) {
+                seeds.emplace_back(x, y);
+            }
+        }
+        const uint64_t start = trial % 2 == 0 ? 0 : 3;
+        const uint64_t limit = trial % 3 == 0 ? 60 + rng() % 100 : a.GetMaxValue();
+        const bool jitter = trial % 4 >= 2;
+        auto gridSource = jitter ? std::make_shared<CountingSource>(trial + 1) : nullptr;
+        CountingSource literalSource(trial + 1);
+        std::vector<Vec2f> cellSeeds;
+        for (const auto& [x, y] : seeds) {
+            cellSeeds.emplace_back(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        }
+        const Value got = a.PropagateDistances(cellSeeds, static_cast<Value>(start), static_cast<Value>(limit),
+                                               gridSource);
+        const uint64_t want = LiteralPropagation<Value>(expected, width, height, a.GetUnsetValue(),
+                                                        a.GetBlockedValue(), seeds, start, limit,
+                                                        jitter ? &literalSource : nullptr);
+        ASSERT_EQ(got, static_cast<Value>(want)) << "trial " << trial;
+        for (int i = 0; i < width * height; ++i) {
+            ASSERT_EQ(a.GetGrid()->GetCells()[i], expected[i]) << "trial " << trial << " cell " << i;
+        }
+    }
 }
