@@ -65,7 +65,7 @@ void FollowEdge(const GridCellView<T>& grid, const EdgeBitmap& edges, int column
         if (steps < 0) {
             return;
         }
-        visited.insert({column, row});
+        visited.insert(CellKey(column, row));
         int candidates[8];
         int count = 0;
         int ahead = -1;
@@ -75,7 +75,7 @@ void FollowEdge(const GridCellView<T>& grid, const EdgeBitmap& edges, int column
             if (!grid.Contains(c, r) || !EdgeBit(edges, c, r)) {
                 continue;
             }
-            if (visited.count({c, r}) != 0) {
+            if (visited.count(CellKey(c, r)) != 0) {
                 ahead = (j + 4) % 8;
             } else {
                 candidates[count++] = j;
@@ -103,7 +103,7 @@ double CornerAngleAt(const GridCellView<T>& grid, const EdgeBitmap& edges, int c
                      int armLength, Vec3f& direction)
 {
     VisitedCells visited;
-    visited.insert({column, row});
+    visited.insert(CellKey(column, row));
 
     int blockedCount = 0;
     int candidates[8];
@@ -231,7 +231,7 @@ void CollectBoundaryTransitions(const GridCellView<T>& grid, const Vec2f& cell,
 
 template <typename T>
 void WalkBoundaryToward(const GridCellView<T>& grid, const Vec2f& cell, const Vec2f& origin,
-                        const Vec2f& target, int steps, std::set<int>& path, Vec2f& end)
+                        const Vec2f& target, int steps, std::set<std::int32_t>& path, Vec2f& end)
 {
     end = cell;
     int column = 0;
@@ -275,7 +275,7 @@ void WalkBoundaryToward(const GridCellView<T>& grid, const Vec2f& cell, const Ve
     template double CornerAngleAt<T>(const GridCellView<T>&, const EdgeBitmap&, int, int, int, Vec3f&);  \
     template void CollectBoundaryTransitions<T>(const GridCellView<T>&, const Vec2f&, BoundaryTransitions&); \
     template void WalkBoundaryToward<T>(const GridCellView<T>&, const Vec2f&, const Vec2f&, const Vec2f&, int, \
-                                        std::set<int>&, Vec2f&);
+                                        std::set<std::int32_t>&, Vec2f&);
 
 QX_GRID_EDGES_INSTANTIATE(unsigned short)
 QX_GRID_EDGES_INSTANTIATE(unsigned int)

@@ -10,7 +10,6 @@
 // (j + 4) mod 8. A neighbour outside the grid is never looked at.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -30,19 +29,18 @@ using EdgeBitmap = std::vector<std::vector<bool>>;
 /// A (column, row) pair: a cell, or a displacement between cells.
 using CellPair = std::pair<int, int>;
 
-struct CellPairHash {
-    std::size_t operator()(const CellPair& p) const noexcept
-    {
-        const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.first)) << 32) |
-                                  static_cast<std::uint32_t>(p.second);
-        return std::hash<std::uint64_t>{}(key);
-    }
-};
+/// Cells already visited by an edge walk, keyed by CellKey.
+using VisitedCells = std::unordered_set<std::uint64_t>;
 
-using VisitedCells = std::unordered_set<CellPair, CellPairHash>;
+/// The key of a cell in VisitedCells: (column << 32) | row, both as 32 bits.
+inline std::uint64_t CellKey(int column, int row)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) |
+           static_cast<std::uint32_t>(row);
+}
 
 /// Linear cell index (row * columns + column) -> (column, row) as whole floats.
-using BoundaryTransitions = std::map<int, Vec2f>;
+using BoundaryTransitions = std::map<std::int32_t, Vec2f>;
 
 /// The (column, row) offset of direction 0 to 7.
 CellPair DirectionOffset(int direction);
@@ -76,6 +74,6 @@ void CollectBoundaryTransitions(const GridCellView<T>& grid, const Vec2f& cell,
 /// leaves it as it found it, less the starting cell.
 template <typename T>
 void WalkBoundaryToward(const GridCellView<T>& grid, const Vec2f& cell, const Vec2f& origin,
-                        const Vec2f& target, int steps, std::set<int>& path, Vec2f& end);
+                        const Vec2f& target, int steps, std::set<std::int32_t>& path, Vec2f& end);
 
 }  // namespace geometry::grid

@@ -1,38 +1,37 @@
-// Edge following, corner angles and boundary walks.
+// Edge following, corner angles and boundary walks (bodies in GridEdges.cpp).
 
-#include "core/Exception.h"
+#include "geometry/grids/GridCellViewOf.h"
+#include "geometry/grids/GridEdges.h"
 #include "geometry/grids/ImageGridAccessInstances.h"
 
 namespace geometry {
 
 template <class Base, class T>
-void ImageGridAccessImpl<Base, T>::FollowEdge(const EdgeBitmap& /*edges*/, int /*column*/, int /*row*/,
-                                              int /*steps*/, VisitedCells& /*visited*/,
-                                              Displacement& /*displacement*/) const
+void ImageGridAccessImpl<Base, T>::FollowEdge(const EdgeBitmap& edges, int column, int row, int steps,
+                                              VisitedCells& visited, Displacement& displacement) const
 {
-    throw zr::Exception("Following grid edges is not available in this build.");
+    grid::FollowEdge(MakeCellView(*this), edges, column, row, steps, visited, displacement);
 }
 
 template <class Base, class T>
-double ImageGridAccessImpl<Base, T>::CornerAngleAt(const EdgeBitmap& /*edges*/, int /*column*/, int /*row*/,
-                                                   int /*armLength*/, Vec3f& /*direction*/) const
+double ImageGridAccessImpl<Base, T>::CornerAngleAt(const EdgeBitmap& edges, int column, int row, int armLength,
+                                                   Vec3f& direction) const
 {
-    throw zr::Exception("Grid corner angles are not available in this build.");
+    return grid::CornerAngleAt(MakeCellView(*this), edges, column, row, armLength, direction);
 }
 
 template <class Base, class T>
-void ImageGridAccessImpl<Base, T>::CollectBoundaryTransitions(const Vec2f& /*cell*/,
-                                                              std::map<int32_t, Vec2f>& /*transitions*/) const
+void ImageGridAccessImpl<Base, T>::CollectBoundaryTransitions(const Vec2f& cell,
+                                                              std::map<int32_t, Vec2f>& transitions) const
 {
-    throw zr::Exception("Grid boundary walks are not available in this build.");
+    grid::CollectBoundaryTransitions(MakeCellView(*this), cell, transitions);
 }
 
 template <class Base, class T>
-void ImageGridAccessImpl<Base, T>::WalkBoundaryToward(const Vec2f& /*cell*/, const Vec2f& /*origin*/,
-                                                      const Vec2f& /*target*/, int /*steps*/,
-                                                      std::set<int32_t>& /*path*/, Vec2f& /*end*/) const
+void ImageGridAccessImpl<Base, T>::WalkBoundaryToward(const Vec2f& cell, const Vec2f& origin, const Vec2f& target,
+                                                      int steps, std::set<int32_t>& path, Vec2f& end) const
 {
-    throw zr::Exception("Grid boundary walks are not available in this build.");
+    grid::WalkBoundaryToward(MakeCellView(*this), cell, origin, target, steps, path, end);
 }
 
 #define QX_INSTANTIATE_EDGES(Base, T)                                                                          \

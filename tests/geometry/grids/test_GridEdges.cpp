@@ -118,17 +118,17 @@ e e e e e e e e e
 . . . . e . . . .
 . . . . e . . . .
 )");
-    VisitedCells visited{{0, 2}};
+    VisitedCells visited{CellKey(0, 2)};
     CellPair displacement{1, 0};
     FollowEdge(cross.View(), cross.edges, 1, 2, 5, visited, displacement);
     EXPECT_EQ(displacement, CellPair(0, 0));
 
     // Two steps along the row leave the displacement at the third cell.
-    visited = {{0, 2}};
+    visited = {CellKey(0, 2)};
     displacement = {1, 0};
     FollowEdge(cross.View(), cross.edges, 1, 2, 2, visited, displacement);
     EXPECT_EQ(displacement, CellPair(3, 0));
-    EXPECT_EQ(visited, (VisitedCells{{0, 2}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(visited, (VisitedCells{CellKey(0, 2), CellKey(1, 2), CellKey(2, 2)}));
 }
 
 TYPED_TEST(GridEdgesTest, BoundaryTransitionsRecordTheNonOpenSideOfEachChange)
