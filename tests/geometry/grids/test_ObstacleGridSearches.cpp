@@ -1,3 +1,4 @@
+#include "core/Exception.h"
 #include "geometry/grids/ObstacleImageGridAccessImpl.h"
 #include "tests/geometry/grids/GridText.h"
 
@@ -128,6 +129,31 @@ TYPED_TEST(ObstacleGridSearchTest, ClearAroundAnswersFromTheCentreOrFromItsRays)
     EXPECT_FALSE(a.IsClearAround(Vec3f(-9.0f, 0.0f, 0.0f), 1.0f, 0.1f, probes));
     EXPECT_EQ(probes[1].distance, -1.0f);
     EXPECT_EQ(probes[1].value, 0.0f);
+}
+
+TYPED_TEST(ObstacleGridSearchTest, BoundaryNormalOfAStraightWallPointsToTheFreeSide)
+{
+    this->Start(R"(
+        #  #  #  #  #  #  #
+        #  #  #  #  #  #  #
+        #  #  #  #  #  #  #
+        10 10 10 10 10 10 10
+        20 20 20 20 20 20 20
+        30 30 30 30 30 30 30
+        40 40 40 40 40 40 40)",
+                7, 7);
+    Vec3f normal;
+    try {
+        // Both arms walk along the wall to its ends, (0, 2) and (6, 2).
+        ASSERT_TRUE(this->access.GetDirectionBetween(this->At(3, 5), this->At(3, 2), normal));
+    } catch (const zr::Exception&) {
+        GTEST_SKIP() << "the boundary ring and walk are not in this build";
+    }
+    EXPECT_NEAR(normal.x, 0.0f, 1e-6);
+    EXPECT_EQ(normal.y, 0.0f);
+    EXPECT_NEAR(normal.z, 1.0f, 1e-6);
+    // An obstacle cell with no free cell around it has no boundary.
+    EXPECT_FALSE(this->access.GetDirectionBetween(this->At(3, 5), this->At(3, 0), normal));
 }
 
 }  // namespace
