@@ -35,6 +35,13 @@ public:
                              Vec2f& direction) const;
     /// The unit normal of the blocked region's boundary near the obstacle point.
     bool EstimateBoundaryNormal(const Vec2f& freePoint, const Vec2f& obstaclePoint, Vec2f& normal) const;
+
+    /// Marches from a cell-space start along the probe's direction, leaping by
+    /// the clearance (sphere tracing), up to `maxDistance` cells, and records
+    /// the first sample outside the grid, not free, or below `threshold`
+    /// (thresholds 1 to 14 act as 15); a unit-step refinement then finds the
+    /// first failing cell behind the last leap. True when something was hit.
+    bool MarchRay(const Vec2f& start, float maxDistance, float minimumStep, T threshold, CellProbe& probe) const;
 };
 
 extern template class ObstacleImageGridAccessImpl<unsigned short>;

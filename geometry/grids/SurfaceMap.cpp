@@ -56,6 +56,19 @@ bool Footprint(const SurfaceMap& map, Vec3f& min, Vec3f& max)
 
 SurfaceMap::~SurfaceMap() = default;
 
+float SurfaceMap::S_GetCellSize(int32_t resolution)
+{
+    switch (resolution) {
+    case 0: return 0.5f;
+    case 1: return 0.2f;
+    case 2: return 0.1f;
+    case 3: return 0.05f;
+    case 4: return 0.02f;
+    case 5: return 0.01f;
+    default: return 0.1f;
+    }
+}
+
 void SurfaceMap::Finalize()
 {
     ImageGridAccess& access = GetMutableAccess();

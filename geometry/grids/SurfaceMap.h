@@ -79,6 +79,11 @@ public:
     /// maximum cells become unset.
     void ConvertMarkers();
 
+    /// The cell size (model units) of a surface's map-resolution setting:
+    /// 0 -> 0.5, 1 -> 0.2, 2 -> 0.1, 3 -> 0.05, 4 -> 0.02, 5 -> 0.01; any
+    /// other value 0.1.
+    static float S_GetCellSize(int32_t resolution);
+
     float GetPadding() const { return padding_; }
     int32_t GetBuildState() const { return buildState_; }
 

@@ -203,6 +203,16 @@ TEST(SurfaceMap, NothingToRasteriseGivesFalse)
     EXPECT_FALSE(map.RasteriseCompound({Vec3f(100.0f, 0.0f, 100.0f)}, 5.0f, &first, nullptr, nullptr, 1.0f, 0.2f));
 }
 
+TEST(SurfaceMap, CellSizeOfEachMapResolution)
+{
+    const float sizes[] = {0.5f, 0.2f, 0.1f, 0.05f, 0.02f, 0.01f};
+    for (int resolution = 0; resolution < 6; ++resolution) {
+        EXPECT_EQ(SurfaceMap::S_GetCellSize(resolution), sizes[resolution]) << resolution;
+    }
+    EXPECT_EQ(SurfaceMap::S_GetCellSize(6), 0.1f);
+    EXPECT_EQ(SurfaceMap::S_GetCellSize(-1), 0.1f);
+}
+
 TEST(SurfaceMap, CloneCopiesStateAndCells)
 {
     TestSource floor(Rectangle(0, 0, 4, 4));
