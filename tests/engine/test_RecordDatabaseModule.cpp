@@ -4,8 +4,8 @@
 
 #include "engine/sim/RecordDatabaseModule.h"
 #include "engine/sim/RevisionSource.h"
-#include "model/ObjectDB.h"
-#include "model/Settings.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/Settings.h"
 #include "results/DbStatement.h"
 #include "results/ElevatorFrameData.h"
 #include "results/FrameData.h"

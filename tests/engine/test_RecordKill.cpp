@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "engine/sim/RecordDatabaseModule.h"
-#include "model/ObjectDB.h"
+#include "model/objects/ObjectDB.h"
 #include "results/DbStatement.h"
 #include "results/FrameData.h"
 #include "results/ResultsConnection.h"
