@@ -11,7 +11,7 @@
 #include "core/MessageFormat.h"
 #include "engine/agents/AgentResultsRecord.h"
 #include "engine/agents/RecordedAgent.h"
-#include "engine/sim/Clock.h"
+#include "core/Clock.h"
 #include "engine/sim/RecordedScene.h"
 #include "engine/sim/RevisionSource.h"
 #include "model/objects/ObjectDB.h"

@@ -39,7 +39,7 @@ struct ModuleFixture : ::testing::Test {
 
     void RunFrames(RecordDatabaseModule& module, int first, int last)
     {
-        for (clock.frame = first; clock.frame <= last; ++clock.frame) {
+        for (clock.SetCurrentFrame(first); clock.GetCurrentFrame() <= last; clock.AdvanceFrame()) {
             module.ProcessFrameBegin(clock);
             module.ProcessFrameMiddle(clock);
             module.ProcessFrameEnd(clock);

@@ -34,10 +34,10 @@ constexpr int kAgents = 3000;
     if (!module.Init(nullptr, {}))
         _exit(3);
     module.Start();
-    for (clock.frame = 0;; ++clock.frame) {
+    for (clock.SetCurrentFrame(0);; clock.AdvanceFrame()) {
         module.ProcessFrameMiddle(clock);
         module.ProcessFrameEnd(clock);
-        std::int32_t frame = clock.frame;
+        std::int32_t frame = clock.GetCurrentFrame();
         if (write(reportFd, &frame, sizeof(frame)) != sizeof(frame))
             _exit(4);
     }
