@@ -31,7 +31,8 @@ struct PImplAccess {
         return holder.cell_ ? holder.cell_->object : nullptr;
     }
 
-    /// Gives the holder a cell designating `object`. A holder that owns
+    /// Gives the holder a cell designating `object`; called once per holder,
+    /// while its handle is built. A holder that owns
     /// (UniquePImpl) takes the object over from here on, also when the
     /// enclosing constructor throws afterwards.
     template <class T>
