@@ -1,6 +1,9 @@
 #include "model/scene/BuiltInObjectKinds.h"
 
 #include "model/SimObjectType.h"
+#include "model/events/CirculateEvent.h"
+#include "model/events/EventEnums.h"
+#include "model/events/JourneyEvent.h"
 #include "model/scene/Collection.h"
 #include "model/scene/DrawingReferenceGeometry.h"
 #include "model/scene/GenericReferenceGeometry.h"
@@ -24,6 +27,10 @@ const std::vector<ObjectKind>& BuiltInObjectKinds()
          []() -> SimObject* { return new PdfImageLayerReferenceGeometry(); }, nullptr},
         // Groups (kind 14).
         {SimObjectGroup, GroupKindCollection, []() -> SimObject* { return new Collection(); }, nullptr},
+        // Events (kind 2).
+        {SimObjectEvent, qx::EventEnums::EventJourney, []() -> SimObject* { return new JourneyEvent(); }, nullptr},
+        {SimObjectEvent, qx::EventEnums::EventCirculate, []() -> SimObject* { return new CirculateEvent(); },
+         nullptr},
     };
     return S_kinds;
 }
@@ -41,7 +48,8 @@ bool IsPlannedObjectKind(int typeId, int subTypeId)
                     return false;
             }
         case SimObjectEvent:
-            return subTypeId >= 1 && subTypeId <= 13 && subTypeId != 7;
+            return subTypeId >= 1 && subTypeId <= 13 && subTypeId != qx::EventEnums::EventGeneric &&
+                   subTypeId != qx::EventEnums::EventJourney && subTypeId != qx::EventEnums::EventCirculate;
         case SimObjectGroup:
             return subTypeId >= 0 && subTypeId <= 5 && subTypeId != GroupKindCollection;
         case SimObjectQuery:

@@ -11,6 +11,7 @@
 #include "model/ObjectTypeNames.h"
 #include "model/SimObject.h"
 #include "model/SimObjectType.h"
+#include "model/events/EventEnums.h"
 #include "model/scene/ActorTypeNames.h"
 #include "model/scene/BuiltInObjectKinds.h"
 #include "model/scene/GroupKindNames.h"
@@ -88,8 +89,10 @@ const EnumNameTable* SimObjectFactory::GetSubTypeNameTable(int typeId)
             return &GetGroupKindNameTable();
         case SimObjectReferenceGeometry:
             return &GetReferenceGeometryTypeNameTable();
+        case SimObjectEvent:
+            return &GetEventTypeNameTable();
         default:
-            // Events and queries bring their kind tables with their classes.
+            // Queries bring their kind table with their classes.
             return nullptr;
     }
 }
