@@ -180,7 +180,8 @@ bool Event::Validate(IssueSet& issues)
     // A start that leads back to itself would never resolve; nothing below
     // may follow it. The attribute values cannot see other objects, so the
     // event reports the cycle itself, naming the objects along it.
-    std::vector<int> chain;
+    // The chain starts at this event, so the issue names the loop from here.
+    std::vector<int> chain{GetIndex()};
     if (FindStartCircularReference(events, chain)) {
         const int startAttribute = HasAttribute(EventAttr::StartTime::TypeId()) ? EventAttr::StartTime::TypeId()
                                                                                 : EventAttr::StartTrigger::TypeId();
