@@ -1,6 +1,6 @@
 #include "model/events/CirculateEventAttr.h"
 
-#include "model/TimeReference.h"
+#include "attributes/TimeReference.h"
 #include "model/scene/UniformDistribution.h"
 
 namespace CirculateEventAttr {

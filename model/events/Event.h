@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
-#include "model/SimObject.h"
-#include "model/TimeReference.h"
-#include "model/TimeReferenceEvent.h"
+#include "model/objects/SimObject.h"
+#include "attributes/TimeReference.h"
+#include "attributes/TimeReferenceEvent.h"
 #include "model/events/EventEnums.h"
 
 class EventDriver;

@@ -1,9 +1,9 @@
 #include "model/events/EventAttr.h"
 
-#include "model/ObjectTypeTraits.h"
-#include "model/SimObject.h"
-#include "model/SimObjectType.h"
-#include "model/TimeReference.h"
+#include "model/objects/ObjectTypeTraits.h"
+#include "model/objects/SimObject.h"
+#include "model/objects/SimObjectType.h"
+#include "attributes/TimeReference.h"
 #include "model/events/TimeTrigger.h"
 #include "model/scene/GroupObject.h"
 #include "model/scene/UniformDistribution.h"

@@ -1,10 +1,10 @@
 #include "model/events/JourneyEvent.h"
 
 #include "attributes/Attribute.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectTable.h"
-#include "model/SimObjectAttr.h"
-#include "model/SimObjectType.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTable.h"
+#include "model/objects/SimObjectAttr.h"
+#include "model/objects/SimObjectType.h"
 #include "model/events/EventAttr.h"
 #include "model/events/EventDriver.h"
 

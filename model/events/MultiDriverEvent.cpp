@@ -2,7 +2,7 @@
 
 #include "app/Log.h"
 #include "core/MessageFormat.h"
-#include "model/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "model/events/EventDriver.h"
 
 MultiDriverEvent::~MultiDriverEvent()

@@ -1,7 +1,7 @@
 #include "model/events/ObjectDBEventLookup.h"
 
-#include "model/ObjectDB.h"
-#include "model/SimObjectType.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/SimObjectType.h"
 #include "model/events/Event.h"
 
 ObjectDBEventLookup::ObjectDBEventLookup(const ObjectDB& db) : db_(db) {}

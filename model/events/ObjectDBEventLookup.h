@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "model/TimeReferenceEventLookup.h"
+#include "attributes/TimeReferenceEventLookup.h"
 
 class ObjectDB;
 

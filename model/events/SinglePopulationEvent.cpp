@@ -5,9 +5,9 @@
 
 #include "attributes/Attribute.h"
 #include "attributes/AttributeData.h"
-#include "model/AttributeIssue.h"
-#include "model/IssueSet.h"
-#include "model/WeightedGlobalIDVector.h"
+#include "model/issues/AttributeIssue.h"
+#include "model/issues/IssueSet.h"
+#include "attributes/WeightedGlobalIDVector.h"
 #include "model/events/EventAttr.h"
 #include "model/events/EventCompiler.h"
 #include "model/events/EventDriver.h"

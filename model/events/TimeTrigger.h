@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "model/TimeReference.h"
+#include "attributes/TimeReference.h"
 #include "model/events/Trigger.h"
 
 class TimeTrigger : public Trigger {

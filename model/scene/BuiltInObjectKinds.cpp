@@ -1,9 +1,9 @@
 #include "model/scene/BuiltInObjectKinds.h"
 
-#include "model/SimObjectType.h"
 #include "model/events/CirculateEvent.h"
 #include "model/events/EventEnums.h"
 #include "model/events/JourneyEvent.h"
+#include "model/objects/SimObjectType.h"
 #include "model/scene/Collection.h"
 #include "model/scene/DrawingReferenceGeometry.h"
 #include "model/scene/GenericReferenceGeometry.h"

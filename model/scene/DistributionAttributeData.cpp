@@ -11,8 +11,8 @@
 #include "core/TextConversion.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
-#include "model/Distribution.h"
-#include "model/DistributionNames.h"
+#include "core/Distribution.h"
+#include "core/DistributionNames.h"
 #include "model/scene/ConstantDistribution.h"
 #include "model/scene/DistributionFactory.h"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "attributes/Attribute.h"
-#include "model/ObjectDB.h"
-#include "model/Settings.h"
-#include "model/WeightedGlobalIDVector.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/Settings.h"
+#include "attributes/WeightedGlobalIDVector.h"
 #include "model/events/CirculateEvent.h"
 #include "model/events/EventAttr.h"
 #include "model/events/JourneyEvent.h"

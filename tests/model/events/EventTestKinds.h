@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/GlobalID.h"
-#include "model/ObjectDB.h"
-#include "model/SimObject.h"
-#include "model/SimObjectType.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/SimObject.h"
+#include "model/objects/SimObjectType.h"
 #include "model/events/EventCompiler.h"
 #include "model/events/EventDriver.h"
 

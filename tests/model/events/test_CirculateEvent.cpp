@@ -6,8 +6,8 @@
 
 #include "attributes/Attribute.h"
 #include "attributes/StoredXmlAttributeData.h"
-#include "model/SimObjectType.h"
-#include "model/TimeReference.h"
+#include "model/objects/SimObjectType.h"
+#include "attributes/TimeReference.h"
 #include "model/events/CirculateEvent.h"
 #include "model/events/CirculateEventAttr.h"
 #include "model/events/EventAttr.h"

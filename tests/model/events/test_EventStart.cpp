@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/TimeRange.h"
-#include "model/IssueSet.h"
-#include "model/ReferenceAttributeIssue.h"
-#include "model/TimeReference.h"
+#include "model/issues/IssueSet.h"
+#include "model/issues/ReferenceAttributeIssue.h"
+#include "attributes/TimeReference.h"
 #include "model/events/EventAttr.h"
 #include "model/events/ObjectDBEventLookup.h"
 #include "model/events/StoredTrigger.h"
