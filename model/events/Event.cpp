@@ -23,6 +23,7 @@
 #include "model/events/ObjectDBEventLookup.h"
 #include "model/events/TimeTrigger.h"
 #include "model/events/Trigger.h"
+#include "model/scene/EventTypeNames.h"
 #include "model/scene/GroupObject.h"
 
 namespace {

@@ -70,28 +70,3 @@ const EnumNameTable& GetEnumNameTable(DestinationAssignment)
 }
 
 }  // namespace qx
-
-const EnumNameTable& GetEventTypeNameTable()
-{
-    using E = qx::EventEnums;
-    static const EnumNameTable S_table = [] {
-        EnumNameTable table;
-        table.SetContext("ctxEventType");
-        table.AddEntry(E::EventUnknown, "EventUnknown", "Unknown Event");
-        table.AddEntry(E::EventGate, "EventGate", "Gate Access");
-        table.AddEntry(E::EventServer, "EventServer", "Server Access");
-        table.AddEntry(E::EventEvacuation, "EventEvacuation", "Evacuate");
-        table.AddEntry(E::EventAction, "EventAction", "Broadcast");
-        table.AddEntry(E::EventTimeReference, "EventTimeReference", "Time");
-        table.AddEntry(E::EventTimetable, "EventTimetable", "Timetable");
-        table.AddEntry(E::EventGeneric, "EventGeneric", "Generic Event");
-        table.AddEntry(E::EventWorkbenchEvacuation, "EventWorkbenchEvacuation", "Workbench Evacuation");
-        table.AddEntry(E::EventVehicleArrival, "EventVehicleArrival", "Vehicle");
-        table.AddEntry(E::EventCirculate, "EventCirculate", "Circulate");
-        table.AddEntry(E::EventWorkbenchFactory, "EventWorkbenchFactory", "Workbench Schedule");
-        table.AddEntry(E::EventJourney, "EventJourney", "Journey");
-        table.AddEntry(E::EventTally, "EventTally", "Tally Change");
-        return table;
-    }();
-    return S_table;
-}

@@ -76,8 +76,3 @@ const EnumNameTable& GetEnumNameTable(EventEnums::EventColorType);
 const EnumNameTable& GetEnumNameTable(DestinationAssignment);
 
 }  // namespace qx
-
-/// The event kinds by sub-kind number: "EventUnknown" "Unknown Event" ...
-/// "EventTally" "Tally Change" (context "ctxEventType"); the object factory
-/// turns "ObjectSubType" texts of events into numbers with it.
-const EnumNameTable& GetEventTypeNameTable();

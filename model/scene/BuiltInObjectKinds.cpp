@@ -1,7 +1,6 @@
 #include "model/scene/BuiltInObjectKinds.h"
 
 #include "model/events/CirculateEvent.h"
-#include "model/events/EventEnums.h"
 #include "model/events/JourneyEvent.h"
 #include "model/objects/SimObjectType.h"
 #include "model/scene/Collection.h"
@@ -28,8 +27,8 @@ const std::vector<ObjectKind>& BuiltInObjectKinds()
         // Groups (kind 14).
         {SimObjectGroup, GroupKindCollection, []() -> SimObject* { return new Collection(); }, nullptr},
         // Events (kind 2).
-        {SimObjectEvent, qx::EventEnums::EventJourney, []() -> SimObject* { return new JourneyEvent(); }, nullptr},
-        {SimObjectEvent, qx::EventEnums::EventCirculate, []() -> SimObject* { return new CirculateEvent(); },
+        {SimObjectEvent, JourneyEvent::EventJourney, []() -> SimObject* { return new JourneyEvent(); }, nullptr},
+        {SimObjectEvent, JourneyEvent::EventCirculate, []() -> SimObject* { return new CirculateEvent(); },
          nullptr},
     };
     return S_kinds;
@@ -48,8 +47,8 @@ bool IsPlannedObjectKind(int typeId, int subTypeId)
                     return false;
             }
         case SimObjectEvent:
-            return subTypeId >= 1 && subTypeId <= 13 && subTypeId != qx::EventEnums::EventGeneric &&
-                   subTypeId != qx::EventEnums::EventJourney && subTypeId != qx::EventEnums::EventCirculate;
+            return subTypeId >= 1 && subTypeId <= 13 && subTypeId != JourneyEvent::EventGeneric &&
+                   subTypeId != JourneyEvent::EventJourney && subTypeId != JourneyEvent::EventCirculate;
         case SimObjectGroup:
             return subTypeId >= 0 && subTypeId <= 5 && subTypeId != GroupKindCollection;
         case SimObjectQuery:
