@@ -88,10 +88,12 @@ TEST(TriggerTest, TheComparisonShapesWhenATimeTriggerFires)
         ASSERT_TRUE(trigger.GetGuaranteedFiringTimeRanges(nullptr, TimeRange(0, 900), ranges));
         ASSERT_EQ(ranges.size(), 1u);
         EXPECT_EQ(ranges[0].GetType(), c.type) << c.compare;
-        if (ranges[0].HasStart())
+        if (ranges[0].HasStart()) {
             EXPECT_EQ(ranges[0].GetStart(), c.start) << c.compare;
-        if (ranges[0].HasEnd())
+        }
+        if (ranges[0].HasEnd()) {
             EXPECT_EQ(ranges[0].GetEnd(), c.end) << c.compare;
+        }
     }
     int32_t start = -1;
     EXPECT_TRUE(TimeTrigger::SimulationEnd(-30)->GetSingleFiringStart(nullptr, TimeRange(0, 3600), start));

@@ -101,8 +101,9 @@ TEST(DistributionFormsTest, StoredFormsOfEveryShape)
         }
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->GetDistributionType(), c.kind);
-        if (c.kind != Distribution::INVALID)
+        if (c.kind != Distribution::INVALID) {
             EXPECT_EQ(Parameters(*read), c.parameters);
+        }
     }
     EXPECT_EQ(ReadDistributionXml(nullptr), nullptr);
 }
