@@ -1,7 +1,7 @@
 #pragma once
 
-// What a time reference needs of the event it names. The event kinds
-// implement this hook; until they exist, only tests implement it.
+// What a time reference needs of the event it names; model/events/Event
+// implements it.
 
 #include <cstdint>
 #include <vector>

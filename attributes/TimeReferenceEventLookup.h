@@ -1,7 +1,7 @@
 #pragma once
 
-// How a time reference finds objects by identifier: the project's object
-// database answers it once the event kinds exist.
+// How a time reference finds objects by identifier; a project answers it
+// through model/events/ObjectDBEventLookup.
 
 #include <string>
 

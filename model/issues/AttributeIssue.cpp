@@ -103,6 +103,13 @@ void AttributeIssue::BuildMessage(const ObjectStore& objects, CompiledIssue& rec
     case S_UnreadableData:
         BuildAttributeSummary(objects, TranslateString(kContext, "Unable to read data"), record);
         break;
+    case S_ShortPopulationTable:
+        BuildAttributeSummary(objects, TranslateString(kContext, "Too few values"), record);
+        record.description = FormatArgs(
+            TranslateString(kContext, "%1 holds %2 values but its origins and destinations need %3. "
+                                      "No agents are created for the missing entries."),
+            {GetAttributeLabel(), GetText("DataValue"), GetText("DataMin")});
+        break;
     default:
         break;
     }
@@ -165,5 +172,14 @@ std::shared_ptr<AttributeIssue> MakeUnreadableDataIssue(const Attribute* attribu
 {
     auto issue = std::make_shared<AttributeIssue>(AttributeIssue::S_UnreadableData, attribute);
     issue->SetDataString("AttributeXmlName", xmlName);
+    return issue;
+}
+
+std::shared_ptr<AttributeIssue> MakeShortPopulationTableIssue(int held, int required)
+{
+    auto issue = std::make_shared<AttributeIssue>(AttributeIssue::S_ShortPopulationTable);
+    issue->SetLevel(Issue::WARNING);
+    issue->AddIntData("DataValue", held);
+    issue->AddIntData("DataMin", required);
     return issue;
 }

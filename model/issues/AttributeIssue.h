@@ -1,7 +1,7 @@
 #pragma once
 
-// Issues about a single attribute value, codes 6001 to 6008, all of level
-// ERROR. The factories store only what the texts need; the issue set stamps
+// Issues about a single attribute value, codes 6001 to 6009, of level ERROR
+// (6009: WARNING). The factories store only what the texts need; the issue set stamps
 // the object and attribute from its context when the issue is added. Texts
 // are translated in "ctxAttributeIssue".
 
@@ -22,6 +22,7 @@ public:
     static constexpr int S_ValueBelowMinimum = 6006;
     static constexpr int S_UnknownProperty = 6007;
     static constexpr int S_UnreadableData = 6008;
+    static constexpr int S_ShortPopulationTable = 6009;
 
     explicit AttributeIssue(int code);
     /// Also stores the attribute's key and display name (Issue::SetAttribute).
@@ -59,3 +60,7 @@ std::shared_ptr<AttributeIssue> MakeValueBelowMinimumIssue(double value, double 
 std::shared_ptr<AttributeIssue> MakeUnknownPropertyIssue(const std::string& xmlName);
 /// 6008 for an attribute that cannot read its element.
 std::shared_ptr<AttributeIssue> MakeUnreadableDataIssue(const Attribute* attribute, const std::string& xmlName);
+/// 6009, WARNING: a population table or origin-destination matrix holds
+/// `held` values where its origin and destination lists need `required`;
+/// the entries it lacks create no agents.
+std::shared_ptr<AttributeIssue> MakeShortPopulationTableIssue(int held, int required);

@@ -1,5 +1,7 @@
 #include "model/scene/BuiltInObjectKinds.h"
 
+#include "model/events/CirculateEvent.h"
+#include "model/events/JourneyEvent.h"
 #include "model/objects/SimObjectType.h"
 #include "model/scene/Collection.h"
 #include "model/scene/DrawingReferenceGeometry.h"
@@ -24,6 +26,10 @@ const std::vector<ObjectKind>& BuiltInObjectKinds()
          []() -> SimObject* { return new PdfImageLayerReferenceGeometry(); }, nullptr},
         // Groups (kind 14).
         {SimObjectGroup, GroupKindCollection, []() -> SimObject* { return new Collection(); }, nullptr},
+        // Events (kind 2).
+        {SimObjectEvent, JourneyEvent::EventJourney, []() -> SimObject* { return new JourneyEvent(); }, nullptr},
+        {SimObjectEvent, JourneyEvent::EventCirculate, []() -> SimObject* { return new CirculateEvent(); },
+         nullptr},
     };
     return S_kinds;
 }
@@ -41,7 +47,8 @@ bool IsPlannedObjectKind(int typeId, int subTypeId)
                     return false;
             }
         case SimObjectEvent:
-            return subTypeId >= 1 && subTypeId <= 13 && subTypeId != 7;
+            return subTypeId >= 1 && subTypeId <= 13 && subTypeId != JourneyEvent::EventGeneric &&
+                   subTypeId != JourneyEvent::EventJourney && subTypeId != JourneyEvent::EventCirculate;
         case SimObjectGroup:
             return subTypeId >= 0 && subTypeId <= 5 && subTypeId != GroupKindCollection;
         case SimObjectQuery:

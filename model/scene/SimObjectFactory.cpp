@@ -13,6 +13,7 @@
 #include "model/objects/SimObjectType.h"
 #include "model/scene/ActorTypeNames.h"
 #include "model/scene/BuiltInObjectKinds.h"
+#include "model/scene/EventTypeNames.h"
 #include "model/scene/GroupKindNames.h"
 #include "model/scene/GroupObject.h"
 #include "model/scene/ReferenceGeometryTypeNames.h"
@@ -88,8 +89,10 @@ const EnumNameTable* SimObjectFactory::GetSubTypeNameTable(int typeId)
             return &GetGroupKindNameTable();
         case SimObjectReferenceGeometry:
             return &GetReferenceGeometryTypeNameTable();
+        case SimObjectEvent:
+            return &GetEventTypeNameTable();
         default:
-            // Events and queries bring their kind tables with their classes.
+            // Queries bring their kind table with their classes.
             return nullptr;
     }
 }
