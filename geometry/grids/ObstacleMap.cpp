@@ -4,7 +4,7 @@
 #include "core/Exception.h"
 #include "core/MessageFormat.h"
 #include "core/Vec3d.h"
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/Geometry.h"
 #include "geometry/grids/ObstacleImageGridAccessImpl.h"
 #include "geometry/grids/OutlineAvailableSpace.h"

@@ -7,7 +7,7 @@
 #include "core/Plane3dPY.h"
 #include "core/Plane3dPZ.h"
 #include "core/Tri3d.h"
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/Geometry.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/grids/SurfaceSource.h"

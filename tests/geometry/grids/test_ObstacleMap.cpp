@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/grids/ObstacleImageGridAccessImpl.h"
 #include "geometry/grids/ObstacleMap.h"

@@ -1,4 +1,4 @@
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/grids/ObstacleImageGridAccessImpl.h"
 #include "geometry/grids/SurfaceMap.h"
