@@ -50,12 +50,13 @@ public:
     virtual double Sample(RandomGenerator& generator) const = 0;
     /// Whether every draw is a whole number.
     virtual bool IsIntegerValued() const = 0;
-    /// Writes the "Type" and "Values" elements into `group`; false for a null
-    /// group. One form serves every kind; it is not available in this build
-    /// yet and throws zr::Exception.
+    /// Writes a reminder comment, the "Type" element (the kind identifier)
+    /// and the "Values" element (the parameter list, six decimals) into
+    /// `group`; false for a null group. One form serves every kind; read it
+    /// back with ReadDistributionXml (model/scene/DistributionXml.h).
     virtual bool WriteXml(xml::Group* group) const;
-    /// The one-line text form, such as [Normal:min=0:max=2:mean=1:std=0.1].
-    /// Not available in this build yet: throws zr::Exception.
+    /// The one-line text form, such as [Normal:min=0:max=2:mean=1:std=0.1];
+    /// the words are translated in "ctxStatistics".
     virtual std::string ToString() const;
 
 protected:
