@@ -13,6 +13,7 @@
 #include "model/ObjectChangeMsg.h"
 #include "model/ObjectDB.h"
 #include "model/ObjectKindTables.h"
+#include "model/Project.h"
 #include "model/Settings.h"
 #include "model/SimObjectAttr.h"
 #include "model/SimObjectType.h"
@@ -387,4 +388,37 @@ TEST_F(RunFixture, ACopyStartsDisconnected)
     SimulationRun other;
     std::unique_ptr<SimObject> notARun(CreateEmptySimObject(SimObjectNetwork, 0));
     EXPECT_FALSE(other.CopyFrom(notARun.get()));
+}
+
+TEST_F(RunFixture, OpeningAProjectConnectsItsRunsForReadingOnly)
+{
+    const std::string results = folder.File("results.qxdb");
+    WriteResultsFile(results, 4);
+    const FileSnapshot before(results);
+    const std::string file = folder.File("project.qxp");
+    {
+        Project stored;
+        stored.New();
+        auto saved = std::make_shared<SimulationRun>(IdEndingIn(5), 5, "Morning");
+        ASSERT_TRUE(stored.GetObjectDB()->AddObject(saved));
+        saved->SetDatabaseFileName(results);
+        auto pending = std::make_shared<SimulationRun>(IdEndingIn(6), 6, "Pending");
+        ASSERT_TRUE(stored.GetObjectDB()->AddObject(pending));
+        pending->SetDatabaseFileName(folder.File("later/pending.qxdb"));
+        ASSERT_TRUE(stored.SaveToFile(file));
+    }
+    Project project;
+    QXProjectData data(file);
+    IssueSet issues;
+    project.Open(data, issues);
+    auto* morning = dynamic_cast<SimulationRun*>(project.GetObjectDB()->GetObjectByName("Morning"));
+    auto* pending = dynamic_cast<SimulationRun*>(project.GetObjectDB()->GetObjectByName("Pending"));
+    ASSERT_NE(morning, nullptr);
+    ASSERT_NE(pending, nullptr);
+    EXPECT_TRUE(morning->IsConnected());
+    EXPECT_EQ(morning->GetConnectionState(), SimulationRun::StateReadWeak);
+    EXPECT_FALSE(pending->IsConnected());
+    EXPECT_FALSE(fs::exists(folder.File("later")));
+    project.Close();
+    EXPECT_EQ(FileSnapshot(results), before);
 }
