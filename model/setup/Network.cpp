@@ -156,11 +156,6 @@ std::shared_ptr<const ObjectFilter> Network::GetMemberFilter() const
     return MakeMemberFilter();
 }
 
-bool Network::IsMember(const SimObject* object) const
-{
-    return GetMemberFilter()->IncludeObject(object);
-}
-
 std::string Network::GetWorldName()
 {
     return TranslateString("ctxNetwork", "World");

@@ -61,8 +61,6 @@ public:
     /// While compiled, the filter of the last compilation; otherwise a fresh
     /// MakeMemberFilter.
     std::shared_ptr<const ObjectFilter> GetMemberFilter() const;
-    /// Whether the object is a member under GetMemberFilter.
-    bool IsMember(const SimObject* object) const;
 
     int GetDefinitionType() const;
 
