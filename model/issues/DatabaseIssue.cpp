@@ -1,7 +1,7 @@
 #include "model/issues/DatabaseIssue.h"
 
 #include "core/MessageFormat.h"
-#include "model/CompiledIssue.h"
+#include "model/issues/CompiledIssue.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "model/Issue.h"
+#include "model/issues/Issue.h"
 
 class DatabaseIssue : public Issue {
 public:

@@ -1,7 +1,7 @@
 #include "model/issues/SimObjectIssue.h"
 
 #include "core/MessageFormat.h"
-#include "model/CompiledIssue.h"
+#include "model/issues/CompiledIssue.h"
 
 SimObjectIssue::SimObjectIssue(int code, int level) : Issue(code, level) {}
 

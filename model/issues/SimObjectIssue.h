@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/GlobalID.h"
-#include "model/Issue.h"
+#include "model/issues/Issue.h"
 
 class SimObjectIssue : public Issue {
 public:

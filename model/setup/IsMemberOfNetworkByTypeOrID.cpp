@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "model/SimObject.h"
-#include "model/SimObjectType.h"
+#include "model/objects/SimObject.h"
+#include "model/objects/SimObjectType.h"
 #include "model/scene/Actor.h"
 
 IsMemberOfNetworkByTypeOrID::IsMemberOfNetworkByTypeOrID(bool stairs, bool ramps, bool escalators, bool elevators,

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/SimObject.h"
+#include "model/objects/SimObject.h"
 
 IsObjectWithoutID::IsObjectWithoutID(std::unordered_set<int> indexes) : indexes_(std::move(indexes)) {}
 

@@ -22,9 +22,9 @@
 #include <memory>
 #include <string>
 
-#include "attributes/model/NetworkEnums.h"
+#include "attributes/enums/NetworkEnums.h"
 #include "core/GlobalID.h"
-#include "model/SimObject.h"
+#include "model/objects/SimObject.h"
 
 class ObjectFilter;
 

@@ -12,7 +12,7 @@
 #include "attributes/BoolAttributeData.h"
 #include "attributes/EnumAttributeData.h"
 #include "attributes/GlobalIDVectorAttributeData.h"
-#include "attributes/model/NetworkEnums.h"
+#include "attributes/enums/NetworkEnums.h"
 
 class ObjectFilter;
 

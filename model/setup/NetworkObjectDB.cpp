@@ -2,10 +2,10 @@
 
 #include <unordered_set>
 
-#include "model/ObjectDB.h"
-#include "model/ObjectKindTables.h"
-#include "model/ObjectTable.h"
-#include "model/SimObject.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectKindTables.h"
+#include "model/objects/ObjectTable.h"
+#include "model/objects/SimObject.h"
 #include "model/objects/ObjectFilter.h"
 #include "model/scene/GroupObject.h"
 #include "model/setup/Network.h"

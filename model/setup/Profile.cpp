@@ -9,15 +9,15 @@
 #include "core/FileNameSanitizer.h"
 #include "core/MessageFormat.h"
 #include "core/Paths.h"
-#include "model/Distribution.h"
-#include "model/FineRandomGenerator.h"
-#include "model/IssueSet.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectKindTables.h"
-#include "model/ObjectTable.h"
-#include "model/Settings.h"
-#include "model/SettingsAttr.h"
-#include "model/SimObjectType.h"
+#include "core/Distribution.h"
+#include "core/FineRandomGenerator.h"
+#include "model/issues/IssueSet.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectKindTables.h"
+#include "model/objects/ObjectTable.h"
+#include "model/objects/Settings.h"
+#include "model/objects/SettingsAttr.h"
+#include "model/objects/SimObjectType.h"
 #include "model/issues/SimObjectIssue.h"
 #include "model/scene/ConstantDistribution.h"
 #include "model/scene/GroupObject.h"
@@ -35,6 +35,7 @@ Profile::Profile(const qx::GlobalID& globalId, int index, std::string name)
     AddAttribute(std::make_unique<ProfileAttr::HeightDistribution>());
     AddAttribute(std::make_unique<ProfileAttr::DirectionBias>());
     AddAttribute(std::make_unique<ProfileAttr::MovementStandard>());
+    AddAttributeWithFlags(std::make_unique<ProfileAttr::Action>(), Attribute::EmptyAllowed);
     AddAttributeWithFlags(std::make_unique<ProfileAttr::Avatar>(), Attribute::EmptyAllowed);
     AddAttribute(std::make_unique<ProfileAttr::PersonalSpaceEnabled>());
     AddAttribute(std::make_unique<ProfileAttr::PersonalSpaceDistribution>());

@@ -10,17 +10,17 @@
 //
 // What waits for later work: the preset cascade that keeps the type
 // attributes and their distributions in step (HandleAttributeChange's hook),
-// the compiled form with the per-agent draws, the text dump, and the birth
-// action attribute (agent actions are not part of the library yet, so a
-// stored "AttrProfileAction" is not read).
+// the compiled form with the per-agent draws, the text dump, and the meaning
+// of the birth action (agent actions are not part of the library yet: the
+// "Action" attribute keeps what a project file stored, unread).
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "attributes/model/ProfileEnums.h"
+#include "attributes/enums/ProfileEnums.h"
 #include "core/GlobalID.h"
-#include "model/SimObject.h"
+#include "model/objects/SimObject.h"
 
 class Distribution;
 class FineRandomGenerator;

@@ -113,6 +113,19 @@ const EnumAttributeData<qx::MovementStandard>& MovementStandard::Default()
     return S_default;
 }
 
+const AttributeDeclarationStatics& Action::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrProfileAction", "ctxDefault", "Action");
+    return S_statics;
+}
+
+const StoredXmlAttributeData& Action::Default()
+{
+    static const StoredXmlAttributeData S_default = StoredXmlAttributeData("DataTypeAction", "Action");
+    return S_default;
+}
+
 const AttributeDeclarationStatics& Avatar::Statics()
 {
     static const AttributeDeclarationStatics S_statics =

@@ -12,8 +12,9 @@
 #include "attributes/DoubleAttributeData.h"
 #include "attributes/EnumAttributeData.h"
 #include "attributes/GlobalIDAttributeData.h"
-#include "attributes/model/DirectionBias.h"
-#include "attributes/model/ProfileEnums.h"
+#include "attributes/StoredXmlAttributeData.h"
+#include "attributes/enums/DirectionBias.h"
+#include "attributes/enums/ProfileEnums.h"
 #include "model/scene/DistributionAttributeData.h"
 
 class ObjectFilter;
@@ -80,6 +81,15 @@ struct DirectionBias : AttrWithDefault<AttributeImpl<DirectionBias, EnumAttribut
 struct MovementStandard : AttrWithDefault<AttributeImpl<MovementStandard, EnumAttributeData<qx::MovementStandard>>> {
     using AttrWithDefault::AttrWithDefault;
     static const EnumAttributeData<qx::MovementStandard>& Default();
+    static const AttributeDeclarationStatics& Statics();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrProfileAction": the action applied to each agent at birth; nothing
+/// to do by default. Kept as stored until agent actions are part of the library.
+struct Action : AttrWithDefault<AttributeImpl<Action, StoredXmlAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const StoredXmlAttributeData& Default();
     static const AttributeDeclarationStatics& Statics();
     static int TypeId() { return Statics().typeId; }
 };

@@ -31,9 +31,9 @@
 #include <memory>
 #include <string>
 
-#include "attributes/model/SimulationRunEnums.h"
+#include "attributes/enums/SimulationRunEnums.h"
 #include "core/GlobalID.h"
-#include "model/FineRandomGenerator.h"
+#include "core/FineRandomGenerator.h"
 #include "model/scene/SceneObject.h"
 
 class IssueSet;

@@ -17,7 +17,7 @@
 #include "attributes/EnumAttributeData.h"
 #include "attributes/IntAttributeData.h"
 #include "attributes/StringAttributeData.h"
-#include "attributes/model/SimulationRunEnums.h"
+#include "attributes/enums/SimulationRunEnums.h"
 #include "model/scene/DistributionAttributeData.h"
 #include "model/scene/WeightedGlobalIDVectorAttributeData.h"
 

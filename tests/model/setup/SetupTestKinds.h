@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "model/ObjectDB.h"
-#include "model/ObjectKindTables.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectKindTables.h"
 #include "model/scene/Actor.h"
 #include "tests/support/NumberedId.h"
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "attributes/Attribute.h"
-#include "model/IssueSet.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectKindTables.h"
-#include "model/Settings.h"
-#include "model/SimObjectType.h"
+#include "model/issues/IssueSet.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectKindTables.h"
+#include "model/objects/Settings.h"
+#include "model/objects/SimObjectType.h"
 #include "model/objects/ObjectFilter.h"
 #include "model/scene/Collection.h"
 #include "model/scene/SimObjectFactory.h"
