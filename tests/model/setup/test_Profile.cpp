@@ -29,6 +29,7 @@
 #include "model/setup/Profile.h"
 #include "model/setup/ProfileAttr.h"
 #include "project/QXProjectData.h"
+#include "tests/support/FileText.h"
 #include "tests/support/NumberedId.h"
 #include "tests/support/TempFolder.h"
 
@@ -321,4 +322,35 @@ TEST(ProfileFiles, SavedAndReopenedWithItsDistributionsAndReferences)
     auto* readPlain = dynamic_cast<Profile*>(back.GetObjectByName("Plain"));
     ASSERT_NE(readPlain, nullptr);
     EXPECT_TRUE(readPlain->Equals(plain.get()));
+}
+
+TEST(ProfileFiles, AStoredBirthActionIsKeptAsItWasRead)
+{
+    ObjectDB db;
+    Settings settings;
+    ASSERT_TRUE(db.AddObject(std::make_shared<Profile>(IdEndingIn(1), 1, "Actors")));
+    qxtest::TempFolder folder("qx_profile_action");
+    const std::string file = folder.File("profiles.qxp");
+    QXProjectData(file).Save(db, settings);
+    std::string text = qxtest::ReadFile(file);
+    const std::size_t group = text.find("<AttrProfileAction>");
+    ASSERT_NE(group, std::string::npos) << text;
+    const std::size_t end = text.find("</AttrProfileAction>", group);
+    ASSERT_NE(end, std::string::npos) << text;
+    // An action the library cannot run yet, as a file from a full build holds it.
+    const std::string action = "<Data><Kind t=\"3\" v=\"ActionSetSpeed\"/><Speed t=\"2\" v=\"0.5\"/></Data>";
+    text.insert(end, action);
+    qxtest::WriteFile(file, text);
+
+    ObjectDB back;
+    Settings backSettings;
+    IssueSet issues;
+    QXProjectData(file).Open(back, backSettings, issues);
+    auto* read = dynamic_cast<Profile*>(back.GetObjectByName("Actors"));
+    ASSERT_NE(read, nullptr);
+    const std::string again = folder.File("again.qxp");
+    QXProjectData(again).Save(back, backSettings);
+    const std::string saved = qxtest::ReadFile(again);
+    EXPECT_NE(saved.find("ActionSetSpeed"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("0.5"), std::string::npos);
 }
