@@ -9,6 +9,7 @@
 #include "app/Log.h"
 #include "app/ScopedLock.h"
 #include "core/Paths.h"
+#include "results/RunResultsConnectionOpener.h"
 
 namespace Quorvix {
 
@@ -87,6 +88,8 @@ bool Sdk::Init()
     // A library already running keeps its application; the new one goes.
     if (!wasRegistered)
         OwnedApplication() = std::move(application);
+    // Simulation runs reach their results files through the results layer.
+    resultdb::RegisterRunResultsOpener();
     SetConsoleThreshold(ConsoleThreshold(LogOutputLevel::NORMAL));
     return true;
 }

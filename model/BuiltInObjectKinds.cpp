@@ -10,6 +10,9 @@
 #include "model/scene/IfcReferenceGeometry.h"
 #include "model/scene/PdfImageLayerReferenceGeometry.h"
 #include "model/scene/ReferenceGeometryTypeNames.h"
+#include "model/setup/Network.h"
+#include "model/setup/Profile.h"
+#include "model/setup/SimulationRun.h"
 
 const std::vector<ObjectKind>& BuiltInObjectKinds()
 {
@@ -26,6 +29,11 @@ const std::vector<ObjectKind>& BuiltInObjectKinds()
          []() -> SimObject* { return new PdfImageLayerReferenceGeometry(); }, nullptr},
         // Groups (kind 14).
         {SimObjectGroup, GroupKindCollection, []() -> SimObject* { return new Collection(); }, nullptr},
+        // Set-up objects.
+        {SimObjectProfile, ObjectKind::S_anySubType, []() -> SimObject* { return new Profile(); }, nullptr},
+        {SimObjectSimulationRun, ObjectKind::S_anySubType, []() -> SimObject* { return new SimulationRun(); },
+         nullptr},
+        {SimObjectNetwork, ObjectKind::S_anySubType, []() -> SimObject* { return new Network(); }, nullptr},
         // Events (kind 2).
         {SimObjectEvent, JourneyEvent::EventJourney, []() -> SimObject* { return new JourneyEvent(); }, nullptr},
         {SimObjectEvent, JourneyEvent::EventCirculate, []() -> SimObject* { return new CirculateEvent(); },
@@ -55,17 +63,14 @@ bool IsPlannedObjectKind(int typeId, int subTypeId)
             return subTypeId >= 1 && subTypeId <= 51;
         case SimObjectToken:
         case SimObjectTally:
-        case SimObjectProfile:
         case SimObjectAgentAction:
         case SimObjectAgentTest:
         case SimObjectCamera:
         case SimObjectBookmark:
         case SimObjectDispatch:
-        case SimObjectSimulationRun:
         case SimObjectNamedAgentFilter:
         case SimObjectNamedTrip:
         case SimObjectTrigger:
-        case SimObjectNetwork:
         case SimObjectScript:
             return true;
         default:
