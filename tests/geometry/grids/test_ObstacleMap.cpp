@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "model/scene/Body.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/grids/ObstacleImageGridAccessImpl.h"
 #include "geometry/grids/ObstacleMap.h"
@@ -26,22 +25,20 @@ MeshGeometry* Rectangle(double x0, double z0, double x1, double z1, double y = 0
     return new MeshGeometry({{x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}}, {{0, 1, 2}, {0, 2, 3}});
 }
 
+/// A walkable object whose body holds one surface geometry (or none).
 class Floor final : public SurfaceSource {
 public:
-    explicit Floor(geometry::Geometry* surface, std::string name = "Floor 1") : name_(std::move(name))
-    {
-        if (surface) {
-            body_.SetGeometry(surface, false);
-        }
-    }
+    explicit Floor(MeshGeometry* surface, std::string name = "Floor 1") : surface_(surface), name_(std::move(name)) {}
     void PrepareSurface() override {}
-    const Body* GetSurfaceBody() const override { return &body_; }
+    const geometry::Geometry* GetSurfaceGeometry() const override { return surface_.get(); }
+    bool HasAnySurfaceGeometry() const override { return surface_ != nullptr; }
+    BoundingBox3f GetSurfaceBounds() const override { return surface_ ? surface_->GetBoundingBoxf() : BoundingBox3f(); }
     bool IsWalkableSurface() const override { return true; }
     std::string GetSurfaceName() const override { return name_; }
     std::vector<SurfaceConnection> GetSurfaceConnections() const override { return {}; }
 
 private:
-    Body body_;
+    std::unique_ptr<MeshGeometry> surface_;
     std::string name_;
 };
 
