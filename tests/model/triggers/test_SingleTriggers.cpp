@@ -93,6 +93,22 @@ TEST(SingleTriggerTest, NamesSpellThePathDownTheTree)
     EXPECT_EQ(outer.GetTargetTrigger()->GetName(), "A.Begin");
 }
 
+TEST(SingleTriggerTest, ReferencesAreTheTargets)
+{
+    const qx::GlobalID event{{4, 2}};
+    RepeatTrigger repeat(std::make_shared<BeginTrigger>(*TimeTrigger::EventStart(event, 5)), 2, 10);
+    std::vector<qx::GlobalID> ids;
+    repeat.CollectReferences(ids);
+    EXPECT_EQ(ids, std::vector<qx::GlobalID>{event});
+    EXPECT_FALSE(repeat.RemoveReference(qx::GlobalID{{9}}));
+    EXPECT_TRUE(repeat.RemoveReference(event));
+    ids.clear();
+    repeat.CollectReferences(ids);
+    EXPECT_TRUE(ids.empty());
+    // A time trigger whose event is gone no longer validates, at any depth.
+    EXPECT_FALSE(repeat.Validate(nullptr));
+}
+
 TEST(SingleTriggerTest, TheTargetIsEvaluatedOncePerFrameFirst)
 {
     WhileTrigger trigger(FiringOn({4}));
