@@ -9,6 +9,7 @@
 #include "core/EnumNameTable.h"
 #include "core/MessageFormat.h"
 #include "core/TimeRange.h"
+#include "core/TimeRangeSet.h"
 #include "model/issues/AttributeIssue.h"
 #include "core/FineRandomGenerator.h"
 #include "model/issues/IssueSet.h"
@@ -20,9 +21,9 @@
 #include "attributes/WeightedGlobalIDVector.h"
 #include "model/events/EventAttr.h"
 #include "model/events/EventDriver.h"
-#include "model/events/ObjectDBEventLookup.h"
-#include "model/events/TimeTrigger.h"
-#include "model/events/Trigger.h"
+#include "model/objects/ObjectDBEventLookup.h"
+#include "model/triggers/TimeTrigger.h"
+#include "model/triggers/Trigger.h"
 #include "model/scene/EventTypeNames.h"
 #include "model/scene/GroupObject.h"
 
@@ -142,7 +143,7 @@ bool Event::FindStartCircularReference(const TimeReferenceEventLookup& events, s
                                                                                                          chain);
     if (HasAttribute(EventAttr::StartTrigger::TypeId())) {
         const Trigger* trigger = GetTrigger(GetAttributeData(EventAttr::StartTrigger::TypeId()));
-        return trigger != nullptr && trigger->FindCircularReference(events, chain);
+        return trigger != nullptr && trigger->FindReferenceCycle(events, chain);
     }
     return false;
 }
@@ -192,19 +193,16 @@ bool Event::Validate(IssueSet& issues)
     }
 
     const std::unique_ptr<Trigger> trigger = GetStartTrigger();
-    if (trigger != nullptr && trigger->Validate(&events)) {
+    if (trigger != nullptr && trigger->Validate(&events, &issues)) {
         // The planning answers need no real simulated period here: only
-        // whether the trigger can fire at all.
-        std::vector<TimeRange> ranges;
-        if (trigger->GetGuaranteedFiringTimeRanges(&events, TimeRange::S_Invalid(), ranges)) {
-            bool impossible = ranges.empty();
-            for (const TimeRange& range : ranges)
-                impossible = impossible || range.GetType() == TimeRangeInvalid;
-            if (impossible) {
-                IssueSet::ScopedContext context(issues, Context(this, FindAttribute(EventAttr::StartTrigger::TypeId())));
-                issues.AddIssue(MakeImpossibleTriggerConditionIssue());
-                result = false;
-            }
+        // whether the trigger can fire at all. A trigger that may fire at
+        // some time (even one that depends on the live simulation) is not
+        // impossible; only one that may never fire is.
+        const TimeRangeSet possible = trigger->GetPossibleFiringTimeRange(&events, TimeRange::S_Invalid());
+        if (!possible.IsValid()) {
+            IssueSet::ScopedContext context(issues, Context(this, FindAttribute(EventAttr::StartTrigger::TypeId())));
+            issues.AddIssue(MakeImpossibleTriggerConditionIssue());
+            result = false;
         }
     }
     return result;

@@ -4,7 +4,7 @@
 #include "model/objects/SimObject.h"
 #include "model/objects/SimObjectType.h"
 #include "attributes/TimeReference.h"
-#include "model/events/TimeTrigger.h"
+#include "model/triggers/TimeTrigger.h"
 #include "model/scene/GroupObject.h"
 #include "model/scene/UniformDistribution.h"
 

@@ -26,7 +26,7 @@
 #include "attributes/StoredXmlAttributeData.h"
 #include "attributes/TimeReferenceAttributeData.h"
 #include "model/events/EventEnums.h"
-#include "model/events/TriggerAttributeData.h"
+#include "model/triggers/TriggerAttributeData.h"
 #include "model/scene/DistributionAttributeData.h"
 #include "model/scene/WeightedGlobalIDVectorAttributeData.h"
 

@@ -11,7 +11,7 @@
 #include "model/events/EventAttr.h"
 #include "model/events/EventCompiler.h"
 #include "model/events/EventDriver.h"
-#include "model/events/Trigger.h"
+#include "model/triggers/Trigger.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "core/TimeRange.h"
 #include "model/events/CirculateEventAttr.h"
 #include "model/events/EventAttr.h"
-#include "model/events/ObjectDBEventLookup.h"
-#include "model/events/StoredTrigger.h"
-#include "model/events/TimeTrigger.h"
-#include "model/events/TriggerAttributeData.h"
+#include "model/objects/ObjectDBEventLookup.h"
+#include "model/triggers/StoredTrigger.h"
+#include "model/triggers/TimeTrigger.h"
+#include "model/triggers/TriggerAttributeData.h"
 #include "model/issues/AttributeIssue.h"
 #include "model/issues/IssueSet.h"
 #include "model/scene/DistributionAttributeData.h"
@@ -113,7 +113,7 @@ TEST_F(EventFileFixture, AStartTriggerOfAKindNotBuiltYetIsKeptAsStored)
     ASSERT_NE(journeyAt, std::string::npos);
     const std::size_t kindAt = text.find("TriggerTimeSimulationStart", journeyAt);
     ASSERT_NE(kindAt, std::string::npos) << text;
-    text.replace(kindAt, std::string("TriggerTimeSimulationStart").size(), "TriggerRepeat");
+    text.replace(kindAt, std::string("TriggerTimeSimulationStart").size(), "TriggerGateState");
     qxtest::WriteFile(path, text);
 
     ObjectDB edited;
@@ -125,7 +125,7 @@ TEST_F(EventFileFixture, AStartTriggerOfAKindNotBuiltYetIsKeptAsStored)
     ASSERT_NE(reopened, nullptr);
     const Trigger* start = GetTrigger(reopened->GetAttributeData(EventAttr::StartTrigger::TypeId()));
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->GetType(), Trigger::TriggerRepeat);
+    EXPECT_EQ(start->GetType(), Trigger::TriggerGateState);
     EXPECT_NE(dynamic_cast<const StoredTrigger*>(start), nullptr);
 
     // Saved again, everything it held is still there.
@@ -136,7 +136,7 @@ TEST_F(EventFileFixture, AStartTriggerOfAKindNotBuiltYetIsKeptAsStored)
     const std::size_t end = saved.find("</AttrEventStartTrigger>", begin);
     ASSERT_NE(end, std::string::npos) << saved;
     const std::string stored = saved.substr(begin, end - begin);
-    EXPECT_NE(stored.find("TriggerRepeat"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("TriggerGateState"), std::string::npos) << stored;
     EXPECT_NE(stored.find("<TimeReference>"), std::string::npos) << stored;
 }
 

@@ -9,10 +9,10 @@
 #include "model/issues/ReferenceAttributeIssue.h"
 #include "attributes/TimeReference.h"
 #include "model/events/EventAttr.h"
-#include "model/events/ObjectDBEventLookup.h"
-#include "model/events/StoredTrigger.h"
-#include "model/events/TimeTrigger.h"
-#include "model/events/TriggerAttributeData.h"
+#include "model/objects/ObjectDBEventLookup.h"
+#include "model/triggers/StoredTrigger.h"
+#include "model/triggers/TimeTrigger.h"
+#include "model/triggers/TriggerAttributeData.h"
 #include "tests/model/events/EventFixture.h"
 
 namespace {

@@ -1,8 +1,9 @@
-#include "model/events/ObjectDBEventLookup.h"
+#include "model/objects/ObjectDBEventLookup.h"
 
 #include "model/objects/ObjectDB.h"
 #include "model/objects/SimObjectType.h"
-#include "model/events/Event.h"
+#include "attributes/TimeReferenceEvent.h"
+#include "model/objects/SimObject.h"
 
 ObjectDBEventLookup::ObjectDBEventLookup(const ObjectDB& db) : db_(db) {}
 
@@ -13,7 +14,7 @@ const TimeReferenceEvent* ObjectDBEventLookup::FindEvent(const qx::GlobalID& id)
     const SimObject* object = db_.GetObjectById(id);
     if (object == nullptr || object->GetTypeId() != SimObjectEvent)
         return nullptr;
-    return dynamic_cast<const Event*>(object);
+    return dynamic_cast<const TimeReferenceEvent*>(object);
 }
 
 bool ObjectDBEventLookup::HasObject(const qx::GlobalID& id) const

@@ -1,10 +1,11 @@
-#include "model/events/TriggerAttributeData.h"
+#include "model/triggers/TriggerAttributeData.h"
 
 #include "attributes/AttributeDataTypeTable.h"
 #include "attributes/OwnedObjectAccess.h"
 #include "core/EnumNameTable.h"
 #include "core/MessageFormat.h"
 #include "core/xml/Group.h"
+#include "model/triggers/ReadTrigger.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool TriggerAttributeData::ReadFromXml(const xml::Group* group, const std::strin
     const xml::Group* child = FindOwnedObjectGroup(group, tag);
     if (child == nullptr)
         return false;
-    return HoldReadObject(child, ReadTriggerXml);
+    return HoldReadObject(child, ReadTrigger);
 }
 
 std::string TriggerAttributeData::GetString() const

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "attributes/OwnedObjectAttributeData.h"
-#include "model/events/Trigger.h"
+#include "model/triggers/Trigger.h"
 
 class Attribute;
 class TriggerAttributeData;
@@ -24,7 +24,7 @@ public:
     TriggerAttributeData(const TriggerAttributeData& other) = default;
     ~TriggerAttributeData() override;
 
-    /// Reads the trigger from the child group `tag` (ReadTriggerXml). All or
+    /// Reads the trigger from the child group `tag` (ReadTrigger). All or
     /// nothing: when the child is missing or names no trigger that can be
     /// read, the result is false and the held trigger stays.
     bool ReadFromXml(const xml::Group* group, const std::string& tag) override;

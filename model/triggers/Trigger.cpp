@@ -1,4 +1,4 @@
-#include "model/events/Trigger.h"
+#include "model/triggers/Trigger.h"
 
 #include "app/Log.h"
 #include "core/EnumNameTable.h"
@@ -8,42 +8,59 @@
 #include "core/TimeRange.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
-#include "model/events/StoredTrigger.h"
-#include "model/events/TimeTrigger.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectDBEventLookup.h"
+
+Trigger::Trigger(const Trigger& other)
+    : CircularlyReferenceable(other), name_(other.name_), cooldownSeconds_(other.cooldownSeconds_)
+{
+}
 
 Trigger::~Trigger() = default;
+
+bool Trigger::FindCircularReference(const std::shared_ptr<ObjectDB>& db, std::vector<int>& path) const
+{
+    if (!db)
+        return false;
+    const ObjectDBEventLookup events(*db);
+    return FindReferenceCycle(events, path);
+}
+
+bool Trigger::Validate(const TimeReferenceEventLookup* /*db*/, IssueSet* /*issues*/) const
+{
+    return true;
+}
 
 bool Trigger::Equals(const Trigger& other) const
 {
     return GetType() == other.GetType() && cooldownSeconds_ == other.cooldownSeconds_;
 }
 
-bool Trigger::Validate(const TimeReferenceEventLookup* /*events*/) const
+unsigned Trigger::GetFiringFlags(const TimeReferenceEventLookup* /*db*/) const
 {
+    return GetFiringFlags();
+}
+
+void Trigger::ResetRunState()
+{
+    clock_.SetFirstFrame(0);
+    clock_.SetLastFrame(0);
+    clock_.SetCurrentFrame(0);
+    firedFrame_ = -1;
+    fired_ = false;
+}
+
+bool Trigger::Initialize(const TimeReferenceEventLookup* /*db*/, const Settings* /*settings*/)
+{
+    ResetRunState();
+    initialised_ = true;
     return true;
 }
 
-bool Trigger::FindCircularReference(const TimeReferenceEventLookup& /*events*/, std::vector<int>& /*chain*/) const
+bool Trigger::Uninitialize()
 {
-    return false;
-}
-
-bool Trigger::GetGuaranteedFiringTimeRanges(const TimeReferenceEventLookup* /*events*/, const TimeRange& /*range*/,
-                                            std::vector<TimeRange>& ranges) const
-{
-    ranges.clear();
-    return false;
-}
-
-bool Trigger::GetSingleFiringStart(const TimeReferenceEventLookup* events, const TimeRange& range,
-                                   int32_t& start) const
-{
-    start = 0;
-    std::vector<TimeRange> ranges;
-    if (!GetGuaranteedFiringTimeRanges(events, range, ranges) || ranges.size() != 1 ||
-        ranges.front().GetType() == TimeRangeInvalid)
-        return false;
-    start = ranges.front().HasStart() ? ranges.front().GetStart() : range.GetStart();
+    ResetRunState();
+    initialised_ = false;
     return true;
 }
 
@@ -57,11 +74,83 @@ const TimeTrigger* Trigger::AsTimeTrigger() const
     return nullptr;
 }
 
+bool Trigger::GetSingleFiringStart(const TimeReferenceEventLookup* db, const TimeRange& range, int32_t& start) const
+{
+    start = 0;
+    const TimeRangeSet ranges = GetGuaranteedFiringTimeRange(db, range);
+    if (!ranges.IsValid() || ranges.Size() != 1)
+        return false;
+    const TimeRange& only = ranges.GetRanges().front();
+    start = only.HasStart() ? only.GetStart() : range.GetStart();
+    return true;
+}
+
+bool Trigger::GetEarliestGuaranteedFiringTime(const TimeReferenceEventLookup* /*db*/, const TimeRange& range,
+                                              int32_t& time) const
+{
+    time = range.GetStart();
+    return false;
+}
+
+void Trigger::SetName(const std::string& name)
+{
+    if (&name != &name_)
+        name_ = name;
+}
+
+std::string Trigger::GetTypeText() const
+{
+    return TranslateEnumName(GetTriggerTypeNameTable(), GetType());
+}
+
 void Trigger::CollectReferences(std::vector<qx::GlobalID>& /*ids*/) const {}
 
 bool Trigger::RemoveReference(const qx::GlobalID& /*id*/)
 {
     return false;
+}
+
+bool Trigger::IsUpToDate(const Clock& clock) const
+{
+    return clock_.GetFirstFrame() < clock_.GetLastFrame() && clock_.GetCurrentFrame() >= clock.GetCurrentFrame();
+}
+
+void Trigger::Update(const Clock& clock)
+{
+    // The own clock follows the simulation forward only: a clock that is
+    // behind the last frame seen (without a reset in between) changes nothing.
+    if (clock_.GetFirstFrame() >= clock_.GetLastFrame() || clock_.GetCurrentFrame() < clock.GetCurrentFrame()) {
+        clock_.SetFrameLength(clock.GetFrameLength());
+        clock_.SetFirstFrame(clock.GetFirstFrame());
+        clock_.SetLastFrame(clock.GetLastFrame());
+        clock_.SetCurrentFrame(clock.GetCurrentFrame());
+    }
+}
+
+bool Trigger::HasFiredThisFrame() const
+{
+    return fired_ && firedFrame_ == clock_.GetCurrentFrame();
+}
+
+bool Trigger::CanFire() const
+{
+    if (HasFiredThisFrame())
+        return false;
+    if (firedFrame_ < 0 || cooldownSeconds_ <= 0)
+        return true;
+    double remaining = static_cast<double>(cooldownSeconds_) -
+                       static_cast<double>(clock_.GetCurrentFrame() - firedFrame_) * clock_.GetFrameLength();
+    if (remaining < 0.0)
+        remaining = 0.0;
+    return remaining == 0.0;
+}
+
+void Trigger::Fire()
+{
+    if (!CanFire())
+        return;
+    firedFrame_ = clock_.GetCurrentFrame();
+    fired_ = true;
 }
 
 bool Trigger::ReadXml(const xml::Group* group)
@@ -130,34 +219,4 @@ const EnumNameTable& GetTriggerTypeNameTable()
         return table;
     }();
     return S_table;
-}
-
-std::unique_ptr<Trigger> ReadTriggerXml(const xml::Group* group)
-{
-    if (group == nullptr)
-        return nullptr;
-    const xml::Element* typeElement = group->GetElement("TriggerType", false);
-    const std::string identifier = typeElement != nullptr ? TrimSpaces(typeElement->GetValue()) : std::string();
-    const EnumNameTable& table = GetTriggerTypeNameTable();
-    if (!table.HasIdentifier(identifier))
-        return nullptr;
-    const int type = table.ValueFromIdentifier(identifier);
-    std::unique_ptr<Trigger> trigger;
-    switch (type) {
-    case Trigger::TriggerInvalid:
-        return nullptr;
-    case Trigger::TriggerTimeAbsolute:
-    case Trigger::TriggerTimeSimulationStart:
-    case Trigger::TriggerTimeSimulationEnd:
-    case Trigger::TriggerTimeEventStart:
-    case Trigger::TriggerTimeRange:
-        trigger = std::make_unique<TimeTrigger>(static_cast<Trigger::Type>(type));
-        break;
-    default:
-        trigger = std::make_unique<StoredTrigger>(static_cast<Trigger::Type>(type));
-        break;
-    }
-    if (!trigger->ReadXml(group))
-        return nullptr;
-    return trigger;
 }

@@ -8,9 +8,10 @@
 #include "core/TimeRange.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
-#include "model/events/StoredTrigger.h"
-#include "model/events/TimeTrigger.h"
-#include "model/events/TriggerAttributeData.h"
+#include "model/triggers/ReadTrigger.h"
+#include "model/triggers/StoredTrigger.h"
+#include "model/triggers/TimeTrigger.h"
+#include "model/triggers/TriggerAttributeData.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::unique_ptr<Trigger> RoundTrip(const Trigger& trigger)
 {
     xml::Group group("Data");
     EXPECT_TRUE(trigger.WriteXml(&group));
-    return ReadTriggerXml(&group);
+    return ReadTrigger(&group);
 }
 
 TEST(TriggerTest, TimeTriggersReadBackAsWritten)
@@ -45,26 +46,23 @@ TEST(TriggerTest, StoredElementsThatAreMissingOrUnknown)
     TimeTrigger::Absolute(60)->WriteXml(&group);
     group.AddElement(std::make_unique<xml::Element>("CooldownSeconds", -5));
     group.AddElement(std::make_unique<xml::Element>("CompareType", std::string("CompareSometimes")));
-    const std::unique_ptr<Trigger> odd = ReadTriggerXml(&group);
+    const std::unique_ptr<Trigger> odd = ReadTrigger(&group);
     ASSERT_NE(odd, nullptr);
     EXPECT_EQ(odd->GetCooldownSeconds(), 0);
     EXPECT_EQ(odd->AsTimeTrigger()->GetCompareType(), -1);
     // A comparison outside the table can fire at any time.
-    std::vector<TimeRange> ranges;
-    ASSERT_TRUE(odd->GetGuaranteedFiringTimeRanges(nullptr, TimeRange(0, 900), ranges));
-    ASSERT_EQ(ranges.size(), 1u);
-    EXPECT_EQ(ranges[0].GetType(), TimeRangeUnbounded);
+    EXPECT_TRUE(odd->GetGuaranteedFiringTimeRange(nullptr, TimeRange(0, 900)).IsUnbounded());
 
     group.RemoveNode("CompareType");
-    EXPECT_EQ(ReadTriggerXml(&group)->AsTimeTrigger()->GetCompareType(), TimeTrigger::CompareEqual);
+    EXPECT_EQ(ReadTrigger(&group)->AsTimeTrigger()->GetCompareType(), TimeTrigger::CompareEqual);
     // The time reference is part of a time trigger's form.
     group.RemoveNode("TimeReference");
-    EXPECT_EQ(ReadTriggerXml(&group), nullptr);
+    EXPECT_EQ(ReadTrigger(&group), nullptr);
 
     xml::Group unknown("Data");
     unknown.AddElement(std::make_unique<xml::Element>("TriggerType", std::string("TriggerSometimes")));
-    EXPECT_EQ(ReadTriggerXml(&unknown), nullptr);
-    EXPECT_EQ(ReadTriggerXml(nullptr), nullptr);
+    EXPECT_EQ(ReadTrigger(&unknown), nullptr);
+    EXPECT_EQ(ReadTrigger(nullptr), nullptr);
 }
 
 TEST(TriggerTest, TheComparisonShapesWhenATimeTriggerFires)
@@ -84,8 +82,7 @@ TEST(TriggerTest, TheComparisonShapesWhenATimeTriggerFires)
     };
     for (const Case& c : cases) {
         const TimeTrigger trigger(Trigger::TriggerTimeRange, TimeReference::TimeReferenceAbsolute(120), c.compare);
-        std::vector<TimeRange> ranges;
-        ASSERT_TRUE(trigger.GetGuaranteedFiringTimeRanges(nullptr, TimeRange(0, 900), ranges));
+        const std::vector<TimeRange> ranges = trigger.GetGuaranteedFiringTimeRange(nullptr, TimeRange(0, 900)).GetRanges();
         ASSERT_EQ(ranges.size(), 1u);
         EXPECT_EQ(ranges[0].GetType(), c.type) << c.compare;
         if (ranges[0].HasStart()) {
@@ -106,17 +103,18 @@ TEST(TriggerTest, TheComparisonShapesWhenATimeTriggerFires)
 TEST(TriggerTest, AStoredTriggerKeepsWhatItRead)
 {
     xml::Group group("Data");
-    group.AddElement(std::make_unique<xml::Element>("TriggerType", std::string("TriggerRepeat")));
+    group.AddElement(std::make_unique<xml::Element>("TriggerType", std::string("TriggerGateState")));
     group.AddElement(std::make_unique<xml::Element>("CooldownSeconds", 3));
     group.AddElement(std::make_unique<xml::Element>("PeriodSeconds", 45));
     TimeTrigger::SimulationStart(0)->WriteXml(group.AddGroup("Target"));
-    const std::unique_ptr<Trigger> stored = ReadTriggerXml(&group);
+    const std::unique_ptr<Trigger> stored = ReadTrigger(&group);
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->GetType(), Trigger::TriggerRepeat);
+    EXPECT_EQ(stored->GetType(), Trigger::TriggerGateState);
     EXPECT_EQ(stored->GetCooldownSeconds(), 3);
     // It cannot say when it fires, so nothing is planned from it.
-    std::vector<TimeRange> ranges;
-    EXPECT_FALSE(stored->GetGuaranteedFiringTimeRanges(nullptr, TimeRange(0, 900), ranges));
+    int32_t start = -1;
+    EXPECT_FALSE(stored->GetSingleFiringStart(nullptr, TimeRange(0, 900), start));
+    EXPECT_TRUE(stored->GetPossibleFiringTimeRange(nullptr, TimeRange(0, 900)).IsUnbounded());
 
     const std::unique_ptr<Trigger> again = RoundTrip(*stored);
     ASSERT_NE(again, nullptr);
@@ -129,7 +127,7 @@ TEST(TriggerTest, AStoredTriggerKeepsWhatItRead)
               "TriggerTimeSimulationStart");
 
     group.AddElement(std::make_unique<xml::Element>("PeriodSeconds", 46));
-    EXPECT_FALSE(ReadTriggerXml(&group)->Equals(*stored));
+    EXPECT_FALSE(ReadTrigger(&group)->Equals(*stored));
 }
 
 TEST(TriggerTest, StoredValuesOfKindsNotBuiltYet)

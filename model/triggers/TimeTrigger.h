@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "attributes/TimeReference.h"
-#include "model/events/Trigger.h"
+#include "model/triggers/Trigger.h"
 
 class TimeTrigger : public Trigger {
 public:
@@ -47,13 +47,32 @@ public:
     bool Equals(const Trigger& other) const override;
 
     /// The time reference's check; an unset reference fails.
-    bool Validate(const TimeReferenceEventLookup* events) const override;
-    bool FindCircularReference(const TimeReferenceEventLookup& events, std::vector<int>& chain) const override;
+    bool Validate(const TimeReferenceEventLookup* db, IssueSet* issues = nullptr) const override;
+    bool FindReferenceCycle(const TimeReferenceEventLookup& db, std::vector<int>& path) const override;
+    /// Instant for "at", interval for every other comparison.
+    unsigned GetFiringFlags() const override;
+    /// The target frame: frame rate x the resolved second (negative when the
+    /// reference does not resolve, so "at", "at or under" and "under" never
+    /// fire and the others always do).
+    bool Initialize(const TimeReferenceEventLookup* db, const Settings* settings) override;
+    bool Uninitialize() override;
+    bool GetEarliestGuaranteedFiringTime(const TimeReferenceEventLookup* db, const TimeRange& range,
+                                         int32_t& time) const override;
     /// One range by the comparison around the resolved second t: [t, t+1),
     /// from t, from t+1, before t+1, before t (unbounded for a comparison
-    /// outside the table); none when the reference does not resolve.
-    bool GetGuaranteedFiringTimeRanges(const TimeReferenceEventLookup* events, const TimeRange& range,
-                                       std::vector<TimeRange>& ranges) const override;
+    /// outside the table); empty when the reference does not resolve. Not
+    /// clipped to `range`.
+    TimeRangeSet GetGuaranteedFiringTimeRange(const TimeReferenceEventLookup* db,
+                                              const TimeRange& range) const override;
+    /// The same as the guaranteed set: the clock alone decides.
+    TimeRangeSet GetPossibleFiringTimeRange(const TimeReferenceEventLookup* db, const TimeRange& range) const override;
+    /// Empty: no live state is needed.
+    TimeRangeSet GetTrackingTimeRange(const TimeReferenceEventLookup* db, const TimeRange& range) const override;
+    /// Compares the current frame with the target frame and fires.
+    void Update(const Clock& clock) override;
+    /// The target frame in whole seconds; 0 before Initialize.
+    int GetFiringTimeInSeconds() const;
+    int32_t GetTargetFrame() const { return targetFrame_; }
 
     TimeTrigger* AsTimeTrigger() override { return this; }
     const TimeTrigger* AsTimeTrigger() const override { return this; }
@@ -78,6 +97,7 @@ private:
     Type type_;
     TimeReference reference_;
     int32_t compare_ = CompareEqual;
+    int32_t targetFrame_ = -1;
 };
 
 /// The comparison table (context "ctxCompareType"): default -1, "<unknown>".

@@ -1,10 +1,11 @@
-#include "model/events/TimeTrigger.h"
+#include "model/triggers/TimeTrigger.h"
 
 #include "core/EnumNameTable.h"
 #include "core/TextConversion.h"
 #include "core/TimeRange.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
+#include "model/triggers/TriggerPlanning.h"
 
 namespace {
 
@@ -60,23 +61,59 @@ bool TimeTrigger::Equals(const Trigger& other) const
     return Trigger::Equals(other) && time != nullptr && compare_ == time->compare_ && reference_ == time->reference_;
 }
 
-bool TimeTrigger::Validate(const TimeReferenceEventLookup* events) const
+bool TimeTrigger::Validate(const TimeReferenceEventLookup* db, IssueSet* /*issues*/) const
 {
-    return reference_.Validate(events);
+    return reference_.Validate(db);
 }
 
-bool TimeTrigger::FindCircularReference(const TimeReferenceEventLookup& events, std::vector<int>& chain) const
+bool TimeTrigger::FindReferenceCycle(const TimeReferenceEventLookup& db, std::vector<int>& path) const
 {
-    return reference_.FindCircularReference(&events, chain);
+    return reference_.FindCircularReference(&db, path);
 }
 
-bool TimeTrigger::GetGuaranteedFiringTimeRanges(const TimeReferenceEventLookup* events, const TimeRange& range,
-                                                std::vector<TimeRange>& ranges) const
+unsigned TimeTrigger::GetFiringFlags() const
 {
-    ranges.clear();
-    int32_t t = 0;
-    if (!reference_.GetFrame(events, range, t))
+    return compare_ == CompareEqual ? FiringInstant : FiringInterval;
+}
+
+bool TimeTrigger::Initialize(const TimeReferenceEventLookup* db, const Settings* settings)
+{
+    if (IsInitialized())
         return true;
+    Trigger::Initialize(db, settings);
+    const int32_t second = reference_.GetTime(db, SimTimeRangeOf(settings));
+    // Wraps like the 32-bit product it is, without overflowing the language's rules.
+    targetFrame_ = static_cast<int32_t>(static_cast<uint32_t>(FrameRateOf(settings)) * static_cast<uint32_t>(second));
+    return true;
+}
+
+bool TimeTrigger::Uninitialize()
+{
+    if (!IsInitialized())
+        return true;
+    Trigger::Uninitialize();
+    targetFrame_ = -1;
+    return true;
+}
+
+bool TimeTrigger::GetEarliestGuaranteedFiringTime(const TimeReferenceEventLookup* db, const TimeRange& range,
+                                                  int32_t& time) const
+{
+    const TimeRangeSet ranges = GetGuaranteedFiringTimeRange(db, range);
+    if (ranges.IsValid() && ranges.HasStart()) {
+        time = ranges.GetStart();
+        return true;
+    }
+    time = range.GetStart();
+    return false;
+}
+
+TimeRangeSet TimeTrigger::GetGuaranteedFiringTimeRange(const TimeReferenceEventLookup* db,
+                                                       const TimeRange& range) const
+{
+    int32_t t = 0;
+    if (!reference_.GetFrame(db, range, t))
+        return TimeRangeSet();
     TimeRange result;
     switch (compare_) {
     case CompareEqual: result.SetInstant(t); break;
@@ -86,8 +123,45 @@ bool TimeTrigger::GetGuaranteedFiringTimeRanges(const TimeReferenceEventLookup* 
     case CompareLess: result.SetEnd(t); break;
     default: break;
     }
-    ranges.push_back(result);
-    return true;
+    return TimeRangeSet(result);
+}
+
+TimeRangeSet TimeTrigger::GetPossibleFiringTimeRange(const TimeReferenceEventLookup* db,
+                                                     const TimeRange& range) const
+{
+    return GetGuaranteedFiringTimeRange(db, range);
+}
+
+TimeRangeSet TimeTrigger::GetTrackingTimeRange(const TimeReferenceEventLookup* /*db*/,
+                                               const TimeRange& /*range*/) const
+{
+    return TimeRangeSet();
+}
+
+void TimeTrigger::Update(const Clock& clock)
+{
+    if (IsUpToDate(clock))
+        return;
+    Trigger::Update(clock);
+    const int32_t frame = clock.GetCurrentFrame();
+    bool holds = false;
+    switch (compare_) {
+    case CompareEqual: holds = frame == targetFrame_; break;
+    case CompareEqualOrGreater: holds = frame >= targetFrame_; break;
+    case CompareGreater: holds = frame > targetFrame_; break;
+    case CompareEqualOrLess: holds = frame <= targetFrame_; break;
+    case CompareLess: holds = frame < targetFrame_; break;
+    default: break;
+    }
+    if (holds)
+        Fire();
+}
+
+int TimeTrigger::GetFiringTimeInSeconds() const
+{
+    if (targetFrame_ < 0)
+        return 0;
+    return static_cast<int>(targetFrame_ * GetClock().GetFrameLength());
 }
 
 void TimeTrigger::CollectReferences(std::vector<qx::GlobalID>& ids) const
