@@ -153,11 +153,12 @@ TEST_F(ProjectFile, RefusedOpensNameTheReason)
         std::string text;  // written to `file` first unless empty
         std::string file;
         std::string message;
+        bool prefix = false;  // the reader adds where in the file it failed
     };
     const std::vector<Case> cases = {
         {"empty path", "", "", "No file name specified"},
         {"missing file", "", missing, "Unable to open project file: " + missing},
-        {"cut off", cut, spoiled, "Unable to open/parse file " + spoiled},
+        {"cut off", cut, spoiled, "Unable to open/parse file " + spoiled + ": error on line ", true},
         {"newer version", newer, spoiled, "File was saved as a newer version 12.0.0.0"},
         {"results database", "", folder.File("run.QXDB"),
          "Opening a project from a results database is not available in this build."},
@@ -166,7 +167,13 @@ TEST_F(ProjectFile, RefusedOpensNameTheReason)
         SCOPED_TRACE(c.what);
         if (!c.text.empty())
             qxtest::WriteFile(c.file, c.text);
-        EXPECT_TRUE(ThrowsApiMessage([&] { return Quorvix::Project::Open(c.file); }, c.message));
+        try {
+            Quorvix::Project::Open(c.file);
+            ADD_FAILURE() << "opened";
+        } catch (const Quorvix::Exception& error) {
+            const std::string message = error.GetMessage();
+            EXPECT_EQ(c.prefix ? message.substr(0, c.message.size()) : message, c.message);
+        }
     }
 }
 
@@ -285,4 +292,53 @@ TEST(InterfaceIssue, DefaultIssueIsAnEmptyError)
     EXPECT_FALSE(issue.HasDescription());
     const Quorvix::Issue copy = issue;
     EXPECT_EQ(copy.GetIssueCategory(), Quorvix::IssueCategory::ERROR);
+}
+
+TEST_F(ProjectFile, WarningsOfTheOpenAreKeptInOrder)
+{
+    // A hand-edited file where three objects share one name: two are renamed,
+    // and each renaming is a warning that does not stop the open.
+    std::string text = saved;
+    ReplaceFirst(text, "<Name v=\"Lobby\"", "<Name v=\"Hall\"");
+    ReplaceFirst(text, "<Name v=\"Rush\"", "<Name v=\"Hall\"");
+    const std::string edited = folder.File("edited.qxp");
+    qxtest::WriteFile(edited, text);
+
+    auto project = Quorvix::Project::Open(edited);
+    const std::vector<Quorvix::Issue> warnings = project->GetWarningsFromOpen();
+    ASSERT_EQ(warnings.size(), 2u);
+    const std::vector<std::string> newNames = {"Hall1", "Hall2"};
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(warnings[i].GetIssueCategory(), Quorvix::IssueCategory::WARNING);
+        EXPECT_EQ(warnings[i].GetTitle(), newNames[i]);
+        EXPECT_EQ(warnings[i].GetSummary(), "Object renamed while opening the project.");
+        EXPECT_EQ(warnings[i].GetDescription(), "Another object of the project file is named Hall, so this object is "
+                                                "now named " + newNames[i] + ". References by name may need to be checked.");
+        EXPECT_TRUE(warnings[i].HasDescription());
+    }
+    EXPECT_TRUE(project->HasObject("Hall2"));
+    // Copies share the record.
+    const Quorvix::Issue copy = warnings[1];
+    EXPECT_EQ(copy.GetTitle(), "Hall2");
+}
+
+TEST_F(ProjectFile, ErrorsOfTheOpenAreAllNamedOnePerLine)
+{
+    // Settings the reader does not know are errors; the open is refused with
+    // every one of them, in the order of the file.
+    std::string text = saved;
+    ReplaceFirst(text, "<AttrSettingsRandomSeed>", "<AttrSettingsSeed>");
+    ReplaceFirst(text, "</AttrSettingsRandomSeed>", "</AttrSettingsSeed>");
+    ReplaceFirst(text, "<AttrSettingsFrameRate>", "<AttrSettingsFramesPerSecond>");
+    ReplaceFirst(text, "</AttrSettingsFrameRate>", "</AttrSettingsFramesPerSecond>");
+    const std::string edited = folder.File("edited.qxp");
+    qxtest::WriteFile(edited, text);
+
+    const std::size_t frameRate = text.find("<AttrSettingsFramesPerSecond>");
+    const std::size_t seed = text.find("<AttrSettingsSeed>");
+    const std::string frameRateLine = "Unable to read data for unknown property 'AttrSettingsFramesPerSecond'\n";
+    const std::string seedLine = "Unable to read data for unknown property 'AttrSettingsSeed'\n";
+    EXPECT_TRUE(ThrowsApiMessage([&] { return Quorvix::Project::Open(edited); },
+                                 frameRate < seed ? frameRateLine + seedLine : seedLine + frameRateLine));
 }
