@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -341,4 +342,30 @@ TEST_F(ProjectFile, ErrorsOfTheOpenAreAllNamedOnePerLine)
     const std::string seedLine = "Unable to read data for unknown property 'AttrSettingsSeed'\n";
     EXPECT_TRUE(ThrowsApiMessage([&] { return Quorvix::Project::Open(edited); },
                                  frameRate < seed ? frameRateLine + seedLine : seedLine + frameRateLine));
+}
+
+TEST(ProjectKinds, KindsWithoutTheirHandleClassRefuseEachMethod)
+{
+    auto project = Quorvix::Project::Create();
+    const Quorvix::GlobalId run = Quorvix::GlobalId::Generate();
+    struct Case {
+        std::function<void()> call;
+        const char* method;
+    };
+    const std::vector<Case> cases = {
+        {[&] { project->CreateFloor("Ground", nullptr); }, "CreateFloor"},
+        {[&] { project->CreateServer("Desk", std::vector<Quorvix::Vec3d>{}); }, "CreateServer"},
+        {[&] { project->CreateTallyGraphQuery("Tally", std::vector<Quorvix::GlobalId>{run}); },
+         "CreateTallyGraphQuery"},
+        {[&] { project->CreateJourney("Rush"); }, "CreateJourney"},
+        {[&] { project->GetFloor("Ground"); }, "GetFloor"},
+        {[&] { project->GetWalkableObject(run); }, "GetWalkableObject"},
+        {[&] { project->GetDispatches(); }, "GetDispatches"},
+        {[&] { project->GetVisionTimeMapQueries(); }, "GetVisionTimeMapQueries"},
+        {[&] { project->GetGateAccesses(); }, "GetGateAccesses"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        EXPECT_TRUE(ThrowsApiMessage(c.call, std::string("Project::") + c.method + " is not available in this build."));
+    }
 }
