@@ -41,6 +41,15 @@ struct PImplAccess {
         holder.cell_ = new PImplCell<T>{object};
     }
 
+    /// Makes the holder designate nothing, keeping its cell (for handles whose
+    /// object has gone; never used on an owning holder).
+    template <class T>
+    static void Clear(PImpl<T>& holder)
+    {
+        if (holder.cell_)
+            holder.cell_->object = nullptr;
+    }
+
     /// Set for an owning holder: the object is released to the holder only
     /// once the cell exists, so nothing leaks when allocating the cell fails.
     template <class T, class J>
