@@ -1,14 +1,20 @@
 #include "model/actors/WalkableActor.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "attributes/Attribute.h"
+#include "attributes/AttributePairData.h"
+#include "attributes/AttributeTypeIds.h"
+#include "attributes/DrawFlagAttr.h"
+#include "attributes/DrawFlagDeclarations.h"
 #include "core/EngineEnums.h"
 #include "core/Exception.h"
 #include "geometry/Body.h"
 #include "geometry/Geometry.h"
 #include "model/GeometryIssue.h"
 #include "model/IssueSet.h"
+#include "model/ObjectDB.h"
 #include "model/actors/WalkableActorAttr.h"
 #include "model/actors/WalkableSurface.h"
 
@@ -19,6 +25,19 @@ namespace {
 constexpr double kVeryLargeCellEstimate = 500000000.0;
 constexpr double kTooLargeCellEstimate = 4000000000.0;
 
+// View switches: the internal word plus 512, never stored.
+constexpr std::uint32_t kViewSwitchFlags = 566;
+
+// Whether the object shows the map that `flag` of `sourceId` chose.
+bool ShowsMap(const SimObject& object, int flag, const qx::GlobalID& sourceId)
+{
+    const Attribute* shown = object.FindAttribute(DrawFlagDecl::MapSource::TypeId());
+    if (shown == nullptr)
+        return false;
+    const AttributePairData& pair = shown->GetData().GetPairRef();
+    return pair.GetSecond().GetInt() == flag && pair.GetFirst().GetGlobalID() == sourceId;
+}
+
 }  // namespace
 
 WalkableActor::WalkableActor(const qx::GlobalID& globalId, int index, std::string name)
@@ -26,6 +45,8 @@ WalkableActor::WalkableActor(const qx::GlobalID& globalId, int index, std::strin
 {
     AddAttribute(std::make_unique<WalkableActorAttr::LocalAgentRadius>());
     AddAttribute(std::make_unique<WalkableActorAttr::LocalAgentRadiusEnabled>());
+    AddAttributeWithFlags(std::make_unique<DrawFlagDecl::DrawObstacleMap>(), kViewSwitchFlags);
+    AddAttributeWithFlags(std::make_unique<DrawFlagDecl::MapSource>(), kViewSwitchFlags);
 }
 
 WalkableActor::~WalkableActor() = default;
@@ -148,6 +169,45 @@ void WalkableActor::ResetCaches()
     cachedMaxSpeedDownOrFlat_ = -1.0f;
     cachedDirectionBiasEnabled_ = false;
     cachedDirectionBias_ = -1.0f;
+}
+
+void WalkableActor::HandleAttributeChange(const Attribute& attribute, const AttributeData& previous)
+{
+    NetworkActor::HandleAttributeChange(attribute, previous);
+    ObjectDB* db = GetObjectDB();
+    if (IsInternalUpdate() || attribute.GetTypeId() != DrawFlagDecl::MapSource::TypeId() || db == nullptr)
+        return;
+    // The map shown before is switched off where its draw flag lives, unless
+    // another surface still shows it.
+    const AttributePairData& before = previous.GetPairRef();
+    const qx::GlobalID sourceId = before.GetFirst().GetGlobalID();
+    const int flag = before.GetSecond().GetInt();
+    SimObject* source = db->GetObjectById(sourceId);
+    if (source == nullptr)
+        return;
+    const SceneObject* scene = source->AsSceneObject();
+    const Actor* actor = scene != nullptr ? scene->AsActor() : nullptr;
+    if (flag == DrawFlagAttr::DrawObstacleMap()) {
+        const bool wasInternal = IsInternalUpdate();
+        SetInternalUpdate(true);
+        ResetAttribute(flag);
+        SetInternalUpdate(wasInternal);
+    } else if (flag == DrawFlagAttr::DrawApproachMap()) {
+        if (actor != nullptr && (actor->GetActorType() == qx::ActorEnums::PortalActor ||
+                                 actor->GetActorType() == qx::ActorEnums::WaitSpaceActor))
+            source->ResetAttribute(flag);
+    } else if (flag == DrawFlagAttr::DrawBallApproachMap() || flag == DrawFlagAttr::DrawBoxApproachMap()) {
+        if (actor == nullptr || actor->AsCEActor() == nullptr || ShowsMap(*source, flag, sourceId))
+            return;
+        // The end floor is read by key: the circulation element declares it.
+        const int floorAttribute = FindAttributeTypeId(
+            flag == DrawFlagAttr::DrawBallApproachMap() ? "AttrCEActorFloorAlpha" : "AttrCEActorFloorOmega");
+        const SimObject* floor =
+            floorAttribute < 0 ? nullptr : db->GetObjectById(source->GetAttributeData(floorAttribute).GetGlobalID());
+        if (floor != nullptr && ShowsMap(*floor, flag, sourceId))
+            return;
+        source->ResetAttribute(flag);
+    }
 }
 
 bool WalkableActor::IsAttributeInUse(const Attribute& attribute) const

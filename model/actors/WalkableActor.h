@@ -39,7 +39,8 @@ public:
     /// Agents' move state while ascending (ClampToLocalMaxSpeed).
     static constexpr int S_moveStateAscending = 3;
 
-    /// Adds the agent-radius override pair; no surface yet.
+    /// Adds the agent-radius override pair and the two map view switches; no
+    /// surface yet.
     WalkableActor(const qx::GlobalID& globalId, int index, std::string name);
     /// Deletes the surface record (and its map).
     ~WalkableActor() override;
@@ -59,6 +60,10 @@ public:
     /// The network-actor version, then the caches go back to their reset
     /// values; the surface record and its map stay.
     bool DeleteCompile() override;
+    /// A change of MapSource switches off the map shown before (the draw
+    /// flag of this actor, of the portal or wait space, or of the circulation
+    /// element unless it or its end floor still shows it).
+    void HandleAttributeChange(const Attribute& attribute, const AttributeData& previous) override;
     /// An override's value is in use only while its switch is on; the two
     /// ignore switches only while the surface is not virtual.
     bool IsAttributeInUse(const Attribute& attribute) const override;

@@ -19,6 +19,8 @@
 #include "model/IssueSet.h"
 #include "model/ObjectDB.h"
 #include "model/ObjectTable.h"
+#include "model/Project.h"
+#include "model/CompiledIssue.h"
 #include "model/Settings.h"
 #include "model/SimObjectAttr.h"
 #include "model/SimObjectType.h"
@@ -117,7 +119,8 @@ TEST(FloorActor, AttributesWithTheirStoredKeysFlagsAndDefaults)
         // Network actor.
         "AttrVisible", "AttrNetworkActorDistanceCost", "AttrNetworkMemberDirtyCount", "AttrNetworkMemberChangeCount",
         // Walkable actor.
-        "AttrWalkableActorLocalAgentRadius", "AttrWalkableActorLocalAgentRadiusEnabled",
+        "AttrWalkableActorLocalAgentRadius", "AttrWalkableActorLocalAgentRadiusEnabled", "AttrDrawObstacleMap",
+        "AttrMapSource",
         // Floor.
         "AttrEnabled", "AttrSceneObjectTransformGroup", "AttrWalkableActorIsVirtual",
         "AttrWalkableActorIsIgnoreBarrieres", "AttrWalkableActorIsIgnoreNeighbors",
@@ -274,6 +277,10 @@ TEST(FloorActor, EntersTheFloorAndWalkableTablesAndLeavesThem)
     EXPECT_NE(log.Text().find("Internal DB: Attempt to add new 0 using existing ID: new=(Second,4), existing=(First,4)."),
               std::string::npos);
     ObjectTable::Remove<FloorActor>(other, &first);
+
+    // Removing a floor that already left only warns.
+    EXPECT_EQ(ObjectTable::Remove<FloorActor>(db, floor.get()), nullptr);
+    EXPECT_NE(log.Text().find("Internal DB: Attempt to remove unknown object F with ID 1"), std::string::npos);
 }
 
 // A floor with a value in every attribute that is stored.
@@ -353,6 +360,66 @@ TEST(FloorActor, SavedAndReopenedInEveryStoredForm)
         EXPECT_FLOAT_EQ(floorBack->GetWalkableSurface()->GetBoundsMin().y, 3.5f);
         EXPECT_FLOAT_EQ(floorBack->GetWalkableSurface()->GetCellSize(), 0.2f);
     }
+}
+
+TEST(FloorActor, OpeningAProjectRebuildsTheNetworkReferencesOfItsFloors)
+{
+    qxtest::TempFolder folder("qx_floor_project");
+    const std::string path = folder.File("floors.qx");
+    {
+        ObjectDB db;
+        ASSERT_TRUE(db.AddObject(std::make_shared<FloorActor>(IdEndingIn(1), 1, "Ground")));
+        ASSERT_TRUE(db.AddObject(std::make_shared<FloorActor>(IdEndingIn(2), 2, "First")));
+        Settings settings;
+        QXProjectData(path).Save(db, settings);
+    }
+    Project project;
+    IssueSet issues;
+    QXProjectData data(path);
+    project.Open(data, issues);
+    ASSERT_TRUE(project.IsOpen());
+    for (const char* name : {"Ground", "First"}) {
+        const auto* floor = dynamic_cast<const FloorActor*>(project.GetObjectDB()->GetObjectByName(name));
+        ASSERT_NE(floor, nullptr) << name;
+        EXPECT_EQ(floor->GetChangeCount(), 1) << name;
+        EXPECT_FALSE(floor->IsInternalUpdate()) << name;
+    }
+}
+
+TEST(GeometryIssueTest, TextsLevelsAndTheDefaultTitle)
+{
+    struct Case {
+        std::shared_ptr<GeometryIssue> issue;
+        int code;
+        int level;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {MakeGeometryVeryLargeIssue(), 11011, 2,
+         "Geometry is very large - consider reducing size or increasing map resolution."},
+        {MakeGeometryTooLargeIssue(), 11012, 3, "Geometry is too large - reduce size or increase map resolution."},
+        {MakeNotWalkableIssue(), 11013, 3, "Geometry is not walkable."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.issue->GetCode(), c.code);
+        EXPECT_EQ(c.issue->GetLevel(), c.level);
+        const CompiledIssue record = c.issue->Compile(nullptr);
+        EXPECT_EQ(record.title, "Geometry") << c.code;
+        EXPECT_EQ(record.summary, c.summary) << c.code;
+        EXPECT_TRUE(record.description.empty()) << c.code;
+    }
+    // A floor in the context names the issue.
+    ObjectDB db;
+    auto floor = std::make_shared<FloorActor>(IdEndingIn(1), 1, "Mezzanine");
+    ASSERT_TRUE(db.AddObject(floor));
+    auto wall = new geometry::MeshGeometry(std::vector<Vec3d>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}},
+                                           std::vector<std::array<int32_t, 3>>{{0, 1, 2}});
+    floor->ResetGeometryAtIndex(0, wall);
+    IssueSet issues;
+    EXPECT_FALSE(floor->Validate(issues));
+    ASSERT_EQ(issues.GetIssues().size(), 1u);
+    auto store = std::shared_ptr<ObjectContainer>(&db, [](ObjectContainer*) {});
+    EXPECT_EQ(issues.GetIssues().front()->Compile(store).title, "Mezzanine");
 }
 
 }  // namespace

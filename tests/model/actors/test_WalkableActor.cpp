@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "attributes/Attribute.h"
+#include "attributes/DrawFlagAttr.h"
+#include "attributes/DrawFlagDeclarations.h"
 #include "core/EngineEnums.h"
 #include "core/Exception.h"
 #include "geometry/MeshGeometry.h"
@@ -277,6 +279,30 @@ TEST_F(WalkableFixture, ParallelUpdatesLoseNoCount)
     EXPECT_EQ(walkable->GetPopulation(), 0);
     EXPECT_EQ(walkable->GetCreatedHereCount(), kThreads * kRounds);
     EXPECT_EQ(walkable->GetRemovedHereCount(), kThreads * kRounds);
+}
+
+TEST_F(WalkableFixture, ShowingAnotherMapSwitchesOffTheObstacleMapShownBefore)
+{
+    auto source = std::make_shared<TestWalkable>(IdEndingIn(2), 2, "source");
+    ASSERT_TRUE(db.AddObject(source));
+    auto show = [&](const qx::GlobalID& id, int flag) {
+        walkable->FindAttributeForUpdate(DrawFlagDecl::MapSource::TypeId())
+            ->SetData(DrawFlagDecl::MapSourceValue(GlobalIDAttributeData(id), IntAttributeData(flag)));
+    };
+    auto drawsObstacles = [&] {
+        return walkable->GetAttributeData(DrawFlagDecl::DrawObstacleMap::TypeId()).GetBool();
+    };
+    Set<DrawFlagDecl::DrawObstacleMap>(true);
+    show(source->GetGlobalID(), DrawFlagAttr::DrawObstacleMap());
+    EXPECT_TRUE(drawsObstacles());
+    show(qx::GlobalID::Nil(), -1);
+    EXPECT_FALSE(drawsObstacles());
+
+    // A source that is gone switches nothing off.
+    Set<DrawFlagDecl::DrawObstacleMap>(true);
+    show(IdEndingIn(77), DrawFlagAttr::DrawObstacleMap());
+    show(qx::GlobalID::Nil(), -1);
+    EXPECT_TRUE(drawsObstacles());
 }
 
 TEST_F(WalkableFixture, PlacementAndMarshalsRefuseInThisBuild)
