@@ -275,25 +275,25 @@ int64_t ImageGridAccessImpl<Base, T>::GetByteSize() const
 template <class Base, class T>
 T ImageGridAccessImpl<Base, T>::GetMinValue() const
 {
-    return 0;
+    return S_MinValue;
 }
 
 template <class Base, class T>
 T ImageGridAccessImpl<Base, T>::GetMaxValue() const
 {
-    return std::numeric_limits<T>::max() - 40;
+    return S_MaxValue;
 }
 
 template <class Base, class T>
 T ImageGridAccessImpl<Base, T>::GetBlockedValue() const
 {
-    return std::numeric_limits<T>::max() - 30;
+    return S_BlockedValue;
 }
 
 template <class Base, class T>
 T ImageGridAccessImpl<Base, T>::GetUnsetValue() const
 {
-    return std::numeric_limits<T>::max() - 20;
+    return S_UnsetValue;
 }
 
 template <class Base, class T>

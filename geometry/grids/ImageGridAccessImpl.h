@@ -21,6 +21,7 @@
 #include "geometry/grids/ObstacleImageGridAccess.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,6 +39,11 @@ template <class Base, class T>
 class ImageGridAccessImpl : public Base {
 public:
     using Value = T;
+    /// The markers of the cell type; the virtual getters answer these.
+    static constexpr T S_MinValue = 0;
+    static constexpr T S_MaxValue = static_cast<T>(std::numeric_limits<T>::max() - 40);
+    static constexpr T S_BlockedValue = static_cast<T>(std::numeric_limits<T>::max() - 30);
+    static constexpr T S_UnsetValue = static_cast<T>(std::numeric_limits<T>::max() - 20);
     using RandomSource = ImageGridAccess::RandomSource;
     using ImageFlags = ImageGridAccess::ImageFlags;
     /// Edge bitmap of the corner search: [column][row], one bit per cell.
@@ -177,7 +183,8 @@ public:
         int r = 0;
         return CellIndex(column, row, c, r);
     }
-    bool IsFreeValue(T value) const { return GetMinValue() <= value && value <= GetMaxValue(); }
+    /// Per-cell test of the probes: the constants, not the virtual getters.
+    bool IsFreeValue(T value) const { return value <= S_MaxValue; }
     bool IsFreeCell(const Vec2f& cell) const { return IsCellInGrid(cell) && IsFreeValue(GetCell(cell)); }
 
     // ---- Ray probes, edges, corners: declarations owned by the ray-probe,

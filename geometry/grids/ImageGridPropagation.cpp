@@ -58,19 +58,23 @@ uint64_t RunDial(T* cells, int width, int height, T unset, T blocked, uint64_t s
                  const std::vector<std::pair<int32_t, int32_t>>& seeds, Cost&& cost)
 {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::vector<uint8_t> finalised(count, 0);
-    // The smallest key queued so far per cell: an entry that cannot improve
-    // on it would only be popped and skipped, so it is not queued. Its key
-    // still counts towards the result, which is the largest key queued.
-    // Wider than T, so that a key equal to T's largest value still counts.
+    // Per cell, the smallest key queued so far, or `kFinal` once the cell is
+    // written: an entry that cannot improve on a queued key would only be
+    // popped and skipped, so it is not queued. Its key still counts towards
+    // the result, which is the largest key queued. Keys are wider than T, so
+    // that neither marker can equal a real key.
     using Key = std::conditional_t<sizeof(T) == 2, uint32_t, uint64_t>;
+    constexpr Key kFinal = std::numeric_limits<Key>::max() - 1;
     std::vector<Key> pending(count, std::numeric_limits<Key>::max());
+    auto finalised = [&pending](std::size_t index) { return pending[index] == kFinal; };
     CyclicBucketQueue queue(start, 43);
     uint64_t largest = start;
 
     for (const auto& [column, row] : seeds) {
         const std::size_t index = static_cast<std::size_t>(column) + static_cast<std::size_t>(row) * width;
-        pending[index] = static_cast<Key>(start);
+        if (!finalised(index)) {
+            pending[index] = static_cast<Key>(start);
+        }
         queue.Push(start, {column, row});
     }
     if (seeds.empty()) {
@@ -95,11 +99,11 @@ uint64_t RunDial(T* cells, int width, int height, T unset, T blocked, uint64_t s
         const int32_t x = cell.column;
         const int32_t y = cell.row;
         const std::size_t index = static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width;
-        if (finalised[index]) {
+        if (finalised(index)) {
             continue;
         }
         cells[index] = static_cast<T>(key);
-        finalised[index] = 1;
+        pending[index] = kFinal;
 
         bool touchesBlocked = false;
         for (int i = 0; i < 8; ++i) {
@@ -109,7 +113,7 @@ uint64_t RunDial(T* cells, int width, int height, T unset, T blocked, uint64_t s
                 continue;
             }
             const std::size_t neighbour = static_cast<std::size_t>(nx) + static_cast<std::size_t>(ny) * width;
-            if (finalised[neighbour]) {
+            if (finalised(neighbour)) {
                 continue;
             }
             const T value = cells[neighbour];
@@ -129,7 +133,7 @@ uint64_t RunDial(T* cells, int width, int height, T unset, T blocked, uint64_t s
                 continue;
             }
             const std::size_t neighbour = static_cast<std::size_t>(nx) + static_cast<std::size_t>(ny) * width;
-            if (!finalised[neighbour] && cells[neighbour] == unset) {
+            if (!finalised(neighbour) && cells[neighbour] == unset) {
                 visit(nx, ny, neighbour, index, key, 8 + i);
             }
         }

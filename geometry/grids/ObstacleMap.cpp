@@ -4,7 +4,6 @@
 #include "core/Exception.h"
 #include "core/MessageFormat.h"
 #include "core/Vec3d.h"
-#include "geometry/Body.h"
 #include "geometry/Geometry.h"
 #include "geometry/grids/ObstacleImageGridAccessImpl.h"
 #include "geometry/grids/OutlineAvailableSpace.h"
@@ -31,20 +30,16 @@ void Report(int level, const std::string& text, const std::string* name)
     zr::GlobalLog().WriteLevel(level) << message << std::endl;
 }
 
-// Half the smaller horizontal side of the object's body, in single precision;
-// 0 when the object has no body.
+// Half the smaller horizontal side of the object's bounds, in single
+// precision; 0 without an object or with empty bounds.
 float HalfSizeOf(SurfaceSource* object)
 {
     if (object == nullptr) {
         return 0.0f;
     }
     object->PrepareSurface();
-    const Body* body = object->GetSurfaceBody();
-    if (body == nullptr) {
-        return 0.0f;
-    }
-    const BoundingBox3f box = body->GetBoundingBoxf();
-    return std::min(box.max.x - box.min.x, box.max.z - box.min.z) * 0.5f;
+    const BoundingBox3f box = object->GetSurfaceBounds();
+    return std::max(0.0f, std::min(box.max.x - box.min.x, box.max.z - box.min.z) * 0.5f);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "core/Plane3dPY.h"
 #include "core/Plane3dPZ.h"
 #include "core/Tri3d.h"
-#include "geometry/Body.h"
 #include "geometry/Geometry.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/grids/SurfaceSource.h"
@@ -93,20 +92,19 @@ void SurfaceMap::UpdateOutline() {}
 bool SurfaceMap::RasteriseSurface(SurfaceSource* object, const std::vector<const Geometry*>& obstacles,
                                   float cellSize, float padding)
 {
-    if (!object || !object->GetSurfaceBody() || !object->GetSurfaceBody()->GetFirstGeometry()) {
+    if (!object || !object->GetSurfaceGeometry()) {
         return false;
     }
     ImageGridAccess& access = GetMutableAccess();
     buildState_ = S_Unpadded;
     padding_ = padding;
     object->PrepareSurface();
-    const Body* body = object->GetSurfaceBody();
-    const Geometry* surface = body ? body->GetFirstGeometry() : nullptr;
+    const Geometry* surface = object->GetSurfaceGeometry();
     if (!surface) {
         return false;
     }
 
-    const BoundingBox3f bounds = body->GetBoundingBoxf();
+    const BoundingBox3f bounds = object->GetSurfaceBounds();
     if (bounds.max.x < bounds.min.x || bounds.max.y < bounds.min.y || bounds.max.z < bounds.min.z) {
         return false;
     }
@@ -164,14 +162,12 @@ bool SurfaceMap::RasteriseSurface(SurfaceSource* object, const std::vector<const
             planes.push_back(&right);
             planes.push_back(&left);
             const SurfaceSource* first = connection.first;
-            if (first && first != object && first->GetSurfaceBody() &&
-                first->GetSurfaceBody()->HasAnyGeometry()) {
-                RasteriseGeometry(first->GetSurfaceBody()->GetFirstGeometry(), planes, unset);
+            if (first && first != object && first->HasAnySurfaceGeometry()) {
+                RasteriseGeometry(first->GetSurfaceGeometry(), planes, unset);
             }
             const SurfaceSource* second = connection.second;
-            if (second && second != object && second->GetSurfaceBody() &&
-                second->GetSurfaceBody()->HasAnyGeometry() && second->IsWalkableSurface()) {
-                RasteriseGeometry(second->GetSurfaceBody()->GetFirstGeometry(), planes, unset);
+            if (second && second != object && second->HasAnySurfaceGeometry() && second->IsWalkableSurface()) {
+                RasteriseGeometry(second->GetSurfaceGeometry(), planes, unset);
             }
             planes.resize(6);
         }

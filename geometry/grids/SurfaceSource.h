@@ -1,26 +1,37 @@
 #pragma once
 
+#include "geometry/BoundingBoxImpl.h"
 #include "geometry/grids/SurfaceConnection.h"
+
+#include "core/Vec3f.h"
 
 #include <string>
 #include <vector>
 
-class Body;
-
 namespace geometry {
 
+class Geometry;
+
 /// What a surface map needs of the scene object it is built over. Scene
-/// objects live above this layer, so the model implements this narrow
-/// interface for its walkable actors (and for anything else a map is built
-/// over); the connectors come from the navigation network once it exists.
+/// objects and their bodies live above this layer, so the model implements
+/// this narrow interface for its walkable actors (and for anything else a map
+/// is built over); the connectors come from the navigation network once it
+/// exists.
 class SurfaceSource {
 public:
     virtual ~SurfaceSource();
 
-    /// Brings the object's geometry up to date before the map reads it.
+    /// Brings the object's geometry up to date (its handles) before the map
+    /// reads it.
     virtual void PrepareSurface() = 0;
-    /// The object's body; null when it has none.
-    virtual const Body* GetSurfaceBody() const = 0;
+    /// The walkable surface: the first geometry of the object's body; null
+    /// when the object has no body or the body no first geometry.
+    virtual const Geometry* GetSurfaceGeometry() const = 0;
+    /// Whether the object's body holds any geometry at all.
+    virtual bool HasAnySurfaceGeometry() const = 0;
+    /// The bounding box of the object's body in single precision (empty, with
+    /// max < min, when there is nothing).
+    virtual BoundingBoxImpl<Vec3f> GetSurfaceBounds() const = 0;
     /// Whether the object is a walkable actor (connectors draw their second
     /// object only then).
     virtual bool IsWalkableSurface() const = 0;

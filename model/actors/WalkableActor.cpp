@@ -8,13 +8,13 @@
 #include "attributes/AttributeTypeIds.h"
 #include "attributes/DrawFlagAttr.h"
 #include "attributes/DrawFlagDeclarations.h"
-#include "core/EngineEnums.h"
+#include "attributes/EngineEnums.h"
 #include "core/Exception.h"
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/Geometry.h"
-#include "model/GeometryIssue.h"
-#include "model/IssueSet.h"
-#include "model/ObjectDB.h"
+#include "model/issues/GeometryIssue.h"
+#include "model/issues/IssueSet.h"
+#include "model/objects/ObjectDB.h"
 #include "model/actors/WalkableActorAttr.h"
 #include "model/actors/WalkableSurface.h"
 
@@ -414,7 +414,7 @@ float WalkableActor::GetLocalDirectionBias() const
     if (IsCompiled())
         return cachedDirectionBias_;
     const Attribute* attribute = FindAttribute(WalkableActorAttr::LocalDirectionBias::TypeId());
-    return attribute != nullptr ? qx::GetDirectionBiasValue(attribute->GetInt()) : -1.0f;
+    return attribute != nullptr ? static_cast<float>(qx::DirectionBiasToNumber(attribute->GetInt())) : -1.0f;
 }
 
 bool WalkableActor::HasLocalDirectionBias() const

@@ -109,6 +109,32 @@ e e e e e e e e e .
     }
 }
 
+TYPED_TEST(GridEdgesTest, ArmsOpeningWiderThan160DegreesMakeNoCorner)
+{
+    // Arm length 4: arms of displacement (5, 0) and (-5, 2), about 158 degrees.
+    const TextGrid<TypeParam> wide = ParseGridText<TypeParam>(R"(
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . e e e e e e e .
+. . . e e . # . . . . . .
+. e e . . . . . . . . . .
+)");
+    Vec3f direction;
+    EXPECT_NEAR(CornerAngleAt(wide.View(), wide.edges, 6, 3, 4, direction), kPi - std::atan(0.4), 1e-12);
+    EXPECT_EQ(direction, Vec3f(0.0f, 0.0f, -1.0f));
+
+    // (5, 0) and (-5, 1): about 169 degrees.
+    const TextGrid<TypeParam> wider = ParseGridText<TypeParam>(R"(
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . e e e e e e e e .
+. e e e . . # . . . . . .
+)");
+    EXPECT_DOUBLE_EQ(CornerAngleAt(wider.View(), wider.edges, 6, 3, 4, direction), kPi);
+}
+
 TYPED_TEST(GridEdgesTest, FollowEdgeStopsAtAJunctionAndRunsAlongALine)
 {
     const TextGrid<TypeParam> cross = ParseGridText<TypeParam>(R"(

@@ -1,4 +1,3 @@
-#include "geometry/Body.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/grids/ObstacleImageGridAccessImpl.h"
 #include "geometry/grids/SurfaceMap.h"
@@ -34,16 +33,17 @@ MeshGeometry* Rectangle(double x0, double z0, double x1, double z1, double y = 0
     return new MeshGeometry({{x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}}, {{0, 1, 2}, {0, 2, 3}});
 }
 
+/// A scene object whose body holds one surface geometry (or none).
 class TestSource final : public SurfaceSource {
 public:
-    explicit TestSource(geometry::Geometry* surface, bool walkable = true) : walkable_(walkable)
-    {
-        if (surface) {
-            body_.SetGeometry(surface, false);
-        }
-    }
+    explicit TestSource(MeshGeometry* surface, bool walkable = true) : surface_(surface), walkable_(walkable) {}
     void PrepareSurface() override { ++prepared; }
-    const Body* GetSurfaceBody() const override { return &body_; }
+    const geometry::Geometry* GetSurfaceGeometry() const override { return surface_.get(); }
+    bool HasAnySurfaceGeometry() const override { return surface_ != nullptr; }
+    BoundingBox3f GetSurfaceBounds() const override
+    {
+        return surface_ ? surface_->GetBoundingBoxf() : BoundingBox3f();
+    }
     bool IsWalkableSurface() const override { return walkable_; }
     std::string GetSurfaceName() const override { return "Floor"; }
     std::vector<SurfaceConnection> GetSurfaceConnections() const override { return connections; }
@@ -52,7 +52,7 @@ public:
     int prepared = 0;
 
 private:
-    Body body_;
+    std::unique_ptr<MeshGeometry> surface_;
     bool walkable_;
 };
 

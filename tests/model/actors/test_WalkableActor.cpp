@@ -11,12 +11,12 @@
 #include "attributes/Attribute.h"
 #include "attributes/DrawFlagAttr.h"
 #include "attributes/DrawFlagDeclarations.h"
-#include "core/EngineEnums.h"
+#include "attributes/EngineEnums.h"
 #include "core/Exception.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/grids/ObstacleMap.h"
-#include "model/ObjectDB.h"
-#include "model/Settings.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/Settings.h"
 #include "model/actors/WalkableActorAttr.h"
 #include "model/actors/WalkableSurface.h"
 #include "tests/model/actors/ActorTestKinds.h"
@@ -83,7 +83,7 @@ TEST_F(WalkableFixture, OverridesReadAttributesUntilCompiledThenTheCaches)
     Set<WalkableActorAttr::LocalMovementStandardEnabled>(true);
     Set<WalkableActorAttr::LocalMovementStandard>(static_cast<int>(qx::MovementStandard::PD7974));
     Set<WalkableActorAttr::LocalDirectionBiasEnabled>(true);
-    Set<WalkableActorAttr::LocalDirectionBias>(static_cast<int>(qx::DirectionBias::LeftWeak));
+    Set<WalkableActorAttr::LocalDirectionBias>(static_cast<int>(qx::DirectionBias::DirectionBiasLeftWeak));
     Set<WalkableActorAttr::LocalMaxSpeedEnabled>(true);
     Set<WalkableActorAttr::LocalMaxSpeedUp>(0.8);
     Set<WalkableActorAttr::LocalMaxSpeedDown>(1.2);
@@ -97,7 +97,7 @@ TEST_F(WalkableFixture, OverridesReadAttributesUntilCompiledThenTheCaches)
     // Edits during a run take effect at the next compilation.
     Set<WalkableActorAttr::LocalAgentRadius>(0.5);
     Set<WalkableActorAttr::LocalMovementStandardEnabled>(false);
-    Set<WalkableActorAttr::LocalDirectionBias>(static_cast<int>(qx::DirectionBias::RightWeak));
+    Set<WalkableActorAttr::LocalDirectionBias>(static_cast<int>(qx::DirectionBias::DirectionBiasRightWeak));
     Set<WalkableActorAttr::LocalMaxSpeedUp>(2.0);
     Set<WalkableActorAttr::IsVirtual>(true);
     EXPECT_FLOAT_EQ(walkable->GetLocalAgentBodyRadius(), 0.3f);
