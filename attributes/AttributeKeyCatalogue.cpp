@@ -153,6 +153,31 @@ const std::vector<std::string_view>& AttributeKeyCatalogue::ModelKeys()
         "AttrSimulationRunFloorVisibilityChangeCount",
         "AttrSimulationRunHiddenAgent",
         "AttrSimulationRunFrameDataChangeCount",
+        // NetworkActorAttr, NetworkMemberAttr
+        "AttrNetworkActorDistanceCost",
+        "AttrNetworkActorQueueCostFactor",
+        "AttrNetworkZonesAsPrimaryMember",
+        "AttrNetworkZonesAsSecondaryMember",
+        "AttrNetworkMemberDirtyCount",
+        "AttrNetworkMemberChangeCount",
+        // WalkableActorAttr, SurfaceAttr
+        "AttrWalkableActorLocalAgentRadius",
+        "AttrWalkableActorLocalAgentRadiusEnabled",
+        "AttrWalkableActorIsVirtual",
+        "AttrWalkableActorIsIgnoreBarrieres",
+        "AttrWalkableActorIsIgnoreNeighbors",
+        "AttrWalkableActorLocalMovementStandardEnabled",
+        "AttrWalkableActorLocalMovementStandard",
+        "AttrWalkableActorLocalDirectionBias",
+        "AttrWalkableActorLocalDirectionBiasEnabled",
+        "AttrWalkableActorLocalMaxSpeedEnabled",
+        "AttrWalkableActorLocalMaxSpeedFlat",
+        "AttrWalkableActorLocalMaxSpeedUp",
+        "AttrWalkableActorLocalMaxSpeedDown",
+        "AttrSurfaceMapResolution",
+        // FloorAttr
+        "AttrFloorConnectedIn",
+        "AttrFloorConnectedOut",
     };
     return S_keys;
 }
