@@ -68,6 +68,16 @@ const std::vector<std::string_view>& AttributeKeyCatalogue::ModelKeys()
         "AttrGroupObjectBaseMembersDirtyCount",
         // CollectionAttr
         "AttrCollectionBaseMembers",
+        // PortalAttr
+        "AttrPortalForceCostTree",
+        "AttrPortalFloor",
+        "AttrPortalGoalPointFloorA",
+        "AttrPortalGoalPointFloorB",
+        "AttrPortalGoalEdgeIndices",
+        "AttrPortalGoalPointPositions",
+        "AttrPortalSpawnAngleDegrees",
+        "AttrPortalDistribution",
+        "AttrPortalNetworkBehavior",
     };
     return S_keys;
 }
