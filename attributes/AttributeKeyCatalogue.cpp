@@ -78,6 +78,8 @@ const std::vector<std::string_view>& AttributeKeyCatalogue::ModelKeys()
         "AttrPortalSpawnAngleDegrees",
         "AttrPortalDistribution",
         "AttrPortalNetworkBehavior",
+        "AttrPortalActionEnter",
+        "AttrPortalActionWaypoint",
     };
     return S_keys;
 }

@@ -121,6 +121,32 @@ const EnumAttributeData<PortalActorEnums::NetworkBehaviorType>& NetworkBehavior:
     return S_default;
 }
 
+const AttributeDeclarationStatics& ActionEnter::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrPortalActionEnter", "ctxAttributeGeneral", "Entry Action");
+    return S_statics;
+}
+
+const AgentActionAttributeData& ActionEnter::Default()
+{
+    static const AgentActionAttributeData S_default;
+    return S_default;
+}
+
+const AttributeDeclarationStatics& ActionWaypoint::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrPortalActionWaypoint", "ctxPortal", "Waypoint Action");
+    return S_statics;
+}
+
+const AgentActionAttributeData& ActionWaypoint::Default()
+{
+    static const AgentActionAttributeData S_default;
+    return S_default;
+}
+
 const AttributeDeclarationStatics& DrawGoalLine::Statics()
 {
     static const AttributeDeclarationStatics S_statics =

@@ -4,6 +4,7 @@
 // live in the attribute set of the portal's body, so they travel with the
 // geometry; the others in the portal's own set.
 
+#include "attributes/AgentActionAttributeData.h"
 #include "attributes/AttrWithDefault.h"
 #include "attributes/AttributeImpl.h"
 #include "attributes/BoolAttributeData.h"
@@ -94,6 +95,24 @@ struct NetworkBehavior
     using AttrWithDefault::AttrWithDefault;
     static const AttributeDeclarationStatics& Statics();
     static const EnumAttributeData<PortalActorEnums::NetworkBehaviorType>& Default();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrPortalActionEnter": the action for agents that enter the model
+/// here; the do-nothing action by default.
+struct ActionEnter : AttrWithDefault<AttributeImpl<ActionEnter, AgentActionAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const AttributeDeclarationStatics& Statics();
+    static const AgentActionAttributeData& Default();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrPortalActionWaypoint": the action for agents that arrive here from
+/// the model; the do-nothing action by default.
+struct ActionWaypoint : AttrWithDefault<AttributeImpl<ActionWaypoint, AgentActionAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const AttributeDeclarationStatics& Statics();
+    static const AgentActionAttributeData& Default();
     static int TypeId() { return Statics().typeId; }
 };
 
