@@ -14,7 +14,7 @@
 #include "attributes/GlobalIDAttributeData.h"
 #include "attributes/IntAttributeData.h"
 #include "attributes/IntVectorAttributeData.h"
-#include "attributes/model/PortalActorEnums.h"
+#include "attributes/enums/PortalActorEnums.h"
 
 namespace PortalAttr {
 

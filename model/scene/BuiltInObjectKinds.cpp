@@ -1,6 +1,6 @@
 #include "model/scene/BuiltInObjectKinds.h"
 
-#include "model/SimObjectType.h"
+#include "model/objects/SimObjectType.h"
 #include "model/scene/Collection.h"
 #include "model/scene/DrawingReferenceGeometry.h"
 #include "model/scene/GenericReferenceGeometry.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/ObjectKindTables.h"
+#include "model/objects/ObjectKindTables.h"
 
 class SimulationRun;
 class Zone;
