@@ -117,8 +117,6 @@ void WalkableSurface::SetObstacleMap(geometry::ObstacleMap* map)
 {
     if (map == obstacleMap_)
         return;
-    if (map != nullptr)
-        CloneObstacleMap(map);  // refuses until obstacle maps are built
     DeleteObstacleMap(obstacleMap_);
     obstacleMap_ = map;
 }

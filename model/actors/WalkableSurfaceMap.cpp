@@ -1,25 +1,32 @@
-// The obstacle-map side of WalkableSurface. Obstacle maps are not part of
-// this build yet: none can be made, so a record never holds one, and handing
-// one over refuses.
+// The obstacle-map side of WalkableSurface, kept apart so that the record's
+// header needs no grid header.
 
-#include "core/Exception.h"
+#include "geometry/grids/ObstacleImageGridAccess.h"
+#include "geometry/grids/ObstacleMap.h"
 #include "model/actors/WalkableSurface.h"
 
 geometry::ObstacleMap* WalkableSurface::CloneObstacleMap(const geometry::ObstacleMap* map)
 {
-    if (map != nullptr)
-        throw zr::Exception("Obstacle maps are not available in this build.");
-    return nullptr;
+    return map != nullptr ? map->Clone() : nullptr;
 }
 
-void WalkableSurface::DeleteObstacleMap(geometry::ObstacleMap* /*map*/) noexcept {}
-
-bool WalkableSurface::IsWalkableAt(const Vec3f& /*point*/) const
+void WalkableSurface::DeleteObstacleMap(geometry::ObstacleMap* map) noexcept
 {
-    return obstacleMap_ != nullptr;
+    delete map;
 }
 
-float WalkableSurface::GetClearanceAt(const Vec3f& /*point*/) const
+bool WalkableSurface::IsWalkableAt(const Vec3f& point) const
 {
-    return 0.0f;
+    // Points off the grid and cells holding a marker (blocked, unset) are
+    // not walkable.
+    return obstacleMap_ != nullptr && obstacleMap_->GetAccess().HasDistanceAt(point);
+}
+
+float WalkableSurface::GetClearanceAt(const Vec3f& point) const
+{
+    if (!IsWalkableAt(point))
+        return 0.0f;
+    const geometry::ObstacleImageGridAccess& access = obstacleMap_->GetAccess();
+    // The grid stores the distance in cells.
+    return static_cast<float>(access.GetDistanceAt(point) * static_cast<double>(access.GetCellSize()));
 }

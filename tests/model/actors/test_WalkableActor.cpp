@@ -14,6 +14,7 @@
 #include "attributes/EngineEnums.h"
 #include "core/Exception.h"
 #include "geometry/MeshGeometry.h"
+#include "geometry/grids/ObstacleMap.h"
 #include "model/objects/ObjectDB.h"
 #include "model/objects/Settings.h"
 #include "model/actors/WalkableActorAttr.h"
@@ -204,8 +205,14 @@ TEST_F(WalkableFixture, TheSurfaceRecordTakesTheBodyAndTheResolution)
     ASSERT_TRUE(walkable->CompileForSimulation(settings));
     EXPECT_FLOAT_EQ(surface->GetMaxCellSize(), 0.5f);
     EXPECT_FLOAT_EQ(surface->GetCellSize(), 0.5f);
+    // The network build hands the map over; dropping the compile keeps it.
+    auto* map = new geometry::ObstacleMap();
+    surface->SetObstacleMap(map);
+    EXPECT_TRUE(walkable->HasValidCompiledSurface());
+    EXPECT_EQ(walkable->GetCompiledSurfaceData(), map);
     ASSERT_TRUE(walkable->DeleteCompile());
     EXPECT_EQ(walkable->GetWalkableSurface(), surface);
+    EXPECT_EQ(walkable->GetCompiledSurfaceData(), map);
 
     // A copy clones the record: same cell sizes, refreshed from its own body.
     TestWalkable copy;

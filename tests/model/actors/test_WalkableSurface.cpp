@@ -8,6 +8,7 @@
 
 #include "core/Exception.h"
 #include "geometry/MeshGeometry.h"
+#include "geometry/grids/ObstacleMap.h"
 #include "model/actors/WalkableSurface.h"
 
 namespace {
@@ -121,6 +122,46 @@ TEST(WalkableSurface, AClonedRecordHasTheCellSizesButAnEmptyBox)
     EXPECT_FLOAT_EQ(clone->GetMaxCellSize(), 0.2f);
     EXPECT_TRUE(clone->IsBoxEmpty());
     EXPECT_EQ(clone->GetObstacleMap(), nullptr);
+}
+
+// A 1 m square map of 0.1 m cells at the origin, every cell 3 cells clear,
+// with one blocked cell around (0.55, 0, 0.55).
+geometry::ObstacleMap* SmallMap()
+{
+    auto* map = new geometry::ObstacleMap();
+    geometry::ObstacleImageGridAccess& access = map->GetMutableAccess();
+    access.Allocate(Vec3f(0.0f, 0.0f, 0.0f), Vec3f(1.0f, 0.4f, 1.0f), 0.1f, 3.0);
+    access.SetDistanceAt(Vec3f(0.55f, 0.0f, 0.55f), access.GetBlockedDistance());
+    return map;
+}
+
+TEST(WalkableSurface, PointsAreAskedOfTheObstacleMap)
+{
+    WalkableSurface surface;
+    surface.SetObstacleMap(SmallMap());
+    struct Case {
+        const char* what;
+        Vec3f point;
+        bool walkable;
+        float clearance;
+    };
+    const Case cases[] = {
+        {"open cell", {0.25f, 0.0f, 0.25f}, true, 0.3f},
+        {"blocked cell", {0.55f, 0.0f, 0.55f}, false, 0.0f},
+        {"off the grid", {5.0f, 0.0f, 5.0f}, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(surface.IsWalkableAt(c.point), c.walkable) << c.what;
+        EXPECT_NEAR(surface.GetClearanceAt(c.point), c.clearance, 1e-6) << c.what;
+    }
+
+    // A clone answers from its own copy of the map.
+    std::unique_ptr<WalkableSurface> clone(surface.Clone());
+    ASSERT_NE(clone->GetObstacleMap(), nullptr);
+    EXPECT_NE(clone->GetObstacleMap(), surface.GetObstacleMap());
+    surface.SetObstacleMap(nullptr);
+    EXPECT_FALSE(surface.IsWalkableAt(Vec3f(0.25f, 0.0f, 0.25f)));
+    EXPECT_NEAR(clone->GetClearanceAt(Vec3f(0.25f, 0.0f, 0.25f)), 0.3f, 1e-6);
 }
 
 }  // namespace
