@@ -178,6 +178,18 @@ const std::vector<std::string_view>& AttributeKeyCatalogue::ModelKeys()
         // FloorAttr
         "AttrFloorConnectedIn",
         "AttrFloorConnectedOut",
+        // PortalAttr
+        "AttrPortalForceCostTree",
+        "AttrPortalFloor",
+        "AttrPortalGoalPointFloorA",
+        "AttrPortalGoalPointFloorB",
+        "AttrPortalGoalEdgeIndices",
+        "AttrPortalGoalPointPositions",
+        "AttrPortalSpawnAngleDegrees",
+        "AttrPortalDistribution",
+        "AttrPortalNetworkBehavior",
+        "AttrPortalActionEnter",
+        "AttrPortalActionWaypoint",
     };
     return S_keys;
 }

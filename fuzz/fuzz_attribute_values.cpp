@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/AgentActionAttributeData.h"
 #include "attributes/AgentFilterAttributeData.h"
 #include "attributes/BoolAttributeData.h"
 #include "attributes/ColorAttributeData.h"
@@ -71,6 +72,7 @@ std::vector<std::unique_ptr<AttributeData>> SampleValues()
     values.push_back(std::make_unique<ColorTypePairAttributeData>(ColorChoice(SimulationRunEnums::ColorDatabase),
                                                                   ColorAttributeData(Color(1.0f, 0.0f, 0.0f, 1.0f))));
     values.push_back(std::make_unique<GlobalIDAttributeData>(a));
+    values.push_back(std::make_unique<AgentActionAttributeData>());
     values.push_back(std::make_unique<GlobalIDVectorAttributeData>(std::vector<qx::GlobalID>{a, qx::GlobalID()}));
     values.push_back(std::make_unique<query::TripAttributeData>(std::make_unique<query::TripReference>(a)));
     values.push_back(std::make_unique<query::AgentFilterAttributeData>(std::make_unique<query::AllAgentsFilter>()));

@@ -1,6 +1,7 @@
 #include "model/scene/BuiltInObjectKinds.h"
 
 #include "model/actors/FloorActor.h"
+#include "model/actors/PortalActor.h"
 #include "model/events/CirculateEvent.h"
 #include "model/events/JourneyEvent.h"
 #include "model/objects/SimObjectType.h"
@@ -30,6 +31,7 @@ const std::vector<ObjectKind>& BuiltInObjectKinds()
          []() -> SimObject* { return new PdfImageLayerReferenceGeometry(); }, nullptr},
         // Actors (kind 0).
         {SimObjectActor, qx::ActorEnums::FloorActor, []() -> SimObject* { return new FloorActor(); }, nullptr},
+        {SimObjectActor, qx::ActorEnums::PortalActor, []() -> SimObject* { return new PortalActor(); }, nullptr},
         // Groups (kind 14).
         {SimObjectGroup, GroupKindCollection, []() -> SimObject* { return new Collection(); }, nullptr},
         // Set-up objects.
@@ -51,7 +53,7 @@ bool IsPlannedObjectKind(int typeId, int subTypeId)
     switch (typeId) {
         case SimObjectActor:
             switch (subTypeId) {
-                case 3: case 4: case 5: case 6: case 7: case 8: case 9:
+                case 4: case 5: case 6: case 7: case 8: case 9:
                 case 12: case 19: case 20: case 22: case 23: case 24: case 25: case 26:
                     return true;
                 default:

@@ -1,0 +1,7 @@
+#include "model/setup/WorkbenchRebuildHooks.h"
+
+WorkbenchRebuildHooks& WorkbenchRebuildHooks::Registered()
+{
+    static WorkbenchRebuildHooks S_hooks;
+    return S_hooks;
+}
