@@ -86,6 +86,9 @@ bool StoredXmlAttributeData::WriteToXml(xml::Group* group, const std::string& ta
 {
     if (group == nullptr || tag.empty())
         return false;
+    // Writing over an older value replaces it; the default leaves no child.
+    if (group->HasNode(tag))
+        group->RemoveNode(tag);
     if (stored_)
         group->AddGroupNode(stored_->Clone(tag));
     return true;

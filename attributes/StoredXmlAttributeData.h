@@ -40,7 +40,8 @@ public:
     /// Keeps a copy of the child group `tag`; without one the value is the
     /// default. False only for a child `tag` that is no group.
     bool ReadFromXml(const xml::Group* group, const std::string& tag) override;
-    /// Writes the kept group under `tag`; the default writes nothing.
+    /// Writes the kept group under `tag`, replacing a child of that name;
+    /// the default writes nothing and leaves no such child.
     bool WriteToXml(xml::Group* group, const std::string& tag) const override;
 
     /// The data type's name, and "(default)" for the default.
