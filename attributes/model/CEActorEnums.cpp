@@ -6,15 +6,7 @@ namespace qx {
 
 const EnumNameTable& GetEnumNameTable(CEDirection)
 {
-    static const EnumNameTable table = [] {
-        EnumNameTable t;
-        t.AddEntry(0, "DirectionAlphaToOmega", "Ball to box");
-        t.AddEntry(1, "DirectionOmegaToAlpha", "Box to ball");
-        t.AddEntry(2, "DirectionBidirectional", "Two-way");
-        t.SetContext("ctxDirection");
-        return t;
-    }();
-    return table;
+    return ::GetCEDirectionNameTable();
 }
 
 const EnumNameTable& GetEnumNameTable(FlowRateMetric)

@@ -4,17 +4,11 @@
 // Tables are reached through GetEnumNameTable (argument-dependent lookup from
 // EnumAttributeData<E>).
 
+#include "core/EngineEnums.h"
+
 class EnumNameTable;
 
 namespace qx {
-
-/// Which way agents may travel along an element. "Alpha" is the ball end,
-/// "Omega" the box end.
-enum CEDirection {
-    DirectionAlphaToOmega = 0,
-    DirectionOmegaToAlpha = 1,
-    DirectionBidirectional = 2,
-};
 
 /// How an element's entry flow limit is given.
 enum FlowRateMetric {
@@ -22,6 +16,8 @@ enum FlowRateMetric {
     FlowRatePerMeter = 1,
 };
 
+/// The engine's direction table (GetCEDirectionNameTable), bound for
+/// EnumAttributeData<qx::CEDirection>.
 const EnumNameTable& GetEnumNameTable(CEDirection);
 const EnumNameTable& GetEnumNameTable(FlowRateMetric);
 

@@ -242,7 +242,7 @@ const AttributeDeclarationStatics& Direction::Statics()
 
 const EnumAttributeData<qx::CEDirection>& Direction::Default()
 {
-    static const EnumAttributeData<qx::CEDirection> S_default(qx::DirectionAlphaToOmega);
+    static const EnumAttributeData<qx::CEDirection> S_default(qx::CEDirection::AlphaToOmega);
     return S_default;
 }
 
@@ -320,7 +320,7 @@ const AttributeDeclarationStatics& PriorityDirection::Statics()
 
 const EnumAttributeData<qx::CEDirection>& PriorityDirection::Default()
 {
-    static const EnumAttributeData<qx::CEDirection> S_default(qx::DirectionAlphaToOmega);
+    static const EnumAttributeData<qx::CEDirection> S_default(qx::CEDirection::AlphaToOmega);
     return S_default;
 }
 
