@@ -68,6 +68,31 @@ const std::vector<std::string_view>& AttributeKeyCatalogue::ModelKeys()
         "AttrGroupObjectBaseMembersDirtyCount",
         // CollectionAttr
         "AttrCollectionBaseMembers",
+        // NetworkActorAttr, NetworkMemberAttr
+        "AttrNetworkActorDistanceCost",
+        "AttrNetworkActorQueueCostFactor",
+        "AttrNetworkZonesAsPrimaryMember",
+        "AttrNetworkZonesAsSecondaryMember",
+        "AttrNetworkMemberDirtyCount",
+        "AttrNetworkMemberChangeCount",
+        // WalkableActorAttr, SurfaceAttr
+        "AttrWalkableActorLocalAgentRadius",
+        "AttrWalkableActorLocalAgentRadiusEnabled",
+        "AttrWalkableActorIsVirtual",
+        "AttrWalkableActorIsIgnoreBarrieres",
+        "AttrWalkableActorIsIgnoreNeighbors",
+        "AttrWalkableActorLocalMovementStandardEnabled",
+        "AttrWalkableActorLocalMovementStandard",
+        "AttrWalkableActorLocalDirectionBias",
+        "AttrWalkableActorLocalDirectionBiasEnabled",
+        "AttrWalkableActorLocalMaxSpeedEnabled",
+        "AttrWalkableActorLocalMaxSpeedFlat",
+        "AttrWalkableActorLocalMaxSpeedUp",
+        "AttrWalkableActorLocalMaxSpeedDown",
+        "AttrSurfaceMapResolution",
+        // FloorAttr
+        "AttrFloorConnectedIn",
+        "AttrFloorConnectedOut",
         // CEActorAttr
         "AttrCEActorPerimeters",
         "AttrCEActorBank",

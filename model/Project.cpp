@@ -28,6 +28,7 @@
 #include "model/SettingsAttr.h"
 #include "model/SimObject.h"
 #include "model/SimObjectType.h"
+#include "model/actors/NetworkActor.h"
 #include "project/ProjectData.h"
 #include "project/QXProjectData.h"
 
@@ -336,9 +337,15 @@ void Project::InitObjects()
 
 void Project::RebuildNetwork()
 {
-    // Hook: NetworkActor::RebuildNetworkReferences on every network actor
-    // (ascending index), then Zone::UpdateMembership on every zone, join when
-    // network actors and zones exist; their tables are empty until then.
+    // Rebuilding one actor may change the attributes of others (the floors
+    // it rests on), so the table is copied before the walk.
+    std::vector<NetworkActor*> actors;
+    for (const auto& entry : objectDB->GetKindTables().Get<NetworkActor>())
+        actors.push_back(entry.second);
+    for (NetworkActor* actor : actors)
+        actor->RebuildNetworkReferences();
+    // Hook: then Zone::UpdateMembership on every zone, once zones exist; the
+    // zone table is empty until then.
 }
 
 // ---- Validation and compilation ------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "attributes/BoolAttributeData.h"
 #include "attributes/ColorAttributeData.h"
 #include "attributes/EmptyAttributeData.h"
+#include "attributes/GlobalIDSetAttributeData.h"
 #include "core/FileNameSanitizer.h"
 #include "core/GlobalIDText.h"
 #include "core/MessageFormat.h"
@@ -811,4 +812,40 @@ void SimObject::SetInitialized(bool on)
 void SimObject::SetCompiled(bool on)
 {
     flags = static_cast<std::uint8_t>(on ? (flags | S_flagCompiled) : (flags & ~S_flagCompiled));
+}
+
+namespace {
+
+// The identifiers of a set value (any other kind holds none).
+GlobalIDSetAttributeData ReadIdSet(const AttributeData& value)
+{
+    GlobalIDSetAttributeData set;
+    set.Copy(value);
+    return set;
+}
+
+}  // namespace
+
+void SimObject::AddGlobalIDToSetAttribute(int typeId, const qx::GlobalID& id)
+{
+    GlobalIDSetAttributeData set = ReadIdSet(GetAttributeData(typeId));
+    if (!set.Insert(id))
+        return;
+    const bool wasInternal = IsInternalUpdate();
+    SetInternalUpdate(true);
+    if (Attribute* attribute = FindAttributeForUpdate(typeId))
+        attribute->SetData(set);
+    SetInternalUpdate(wasInternal);
+}
+
+void SimObject::RemoveGlobalIDFromSetAttribute(int typeId, const qx::GlobalID& id)
+{
+    GlobalIDSetAttributeData set = ReadIdSet(GetAttributeData(typeId));
+    if (!set.Remove(id))
+        return;
+    const bool wasInternal = IsInternalUpdate();
+    SetInternalUpdate(true);
+    if (Attribute* attribute = FindAttributeForUpdate(typeId))
+        attribute->SetData(set);
+    SetInternalUpdate(wasInternal);
 }

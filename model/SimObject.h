@@ -284,6 +284,15 @@ public:
     /// In a database: the index of every referenced identifier it knows.
     void GetReferencedObjectIndexes(std::vector<int>& indexes) const;
 
+    // ---- Identifier sets ---------------------------------------------------------------------------
+    // Store through the attribute under the internal-update flag, so the
+    // object's own change handling does not react (zones record themselves in
+    // their members' zone lists this way without the change echoing back).
+    /// Adds the identifier to the set the attribute holds, when absent.
+    void AddGlobalIDToSetAttribute(int typeId, const qx::GlobalID& id);
+    /// Removes the identifier from that set, when present.
+    void RemoveGlobalIDFromSetAttribute(int typeId, const qx::GlobalID& id);
+
     /// Takes ownership of a sub-object (null is ignored); deleted with this one.
     void AddOwnedObject(std::unique_ptr<SimObject> object);
 

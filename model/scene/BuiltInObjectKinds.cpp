@@ -1,6 +1,7 @@
 #include "model/scene/BuiltInObjectKinds.h"
 
 #include "model/SimObjectType.h"
+#include "model/actors/FloorActor.h"
 #include "model/scene/Collection.h"
 #include "model/scene/DrawingReferenceGeometry.h"
 #include "model/scene/GenericReferenceGeometry.h"
@@ -22,6 +23,8 @@ const std::vector<ObjectKind>& BuiltInObjectKinds()
          nullptr},
         {SimObjectReferenceGeometry, ReferenceGeometryPdfImageLayer,
          []() -> SimObject* { return new PdfImageLayerReferenceGeometry(); }, nullptr},
+        // Actors (kind 0).
+        {SimObjectActor, qx::ActorEnums::FloorActor, []() -> SimObject* { return new FloorActor(); }, nullptr},
         // Groups (kind 14).
         {SimObjectGroup, GroupKindCollection, []() -> SimObject* { return new Collection(); }, nullptr},
     };
@@ -34,7 +37,7 @@ bool IsPlannedObjectKind(int typeId, int subTypeId)
     switch (typeId) {
         case SimObjectActor:
             switch (subTypeId) {
-                case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
+                case 3: case 4: case 5: case 6: case 7: case 8: case 9:
                 case 12: case 19: case 20: case 22: case 23: case 24: case 25: case 26:
                     return true;
                 default:

@@ -233,7 +233,7 @@ TEST(SimObjectFactoryTest, KindsOfLaterPartsAreNotAvailableYet)
         const char* message;
     };
     const Case cases[] = {
-        {"Actor", "FloorActor", "Objects of the kind FloorActor (0:2) are not available in this build."},
+        {"Actor", "BarrierActor", "Objects of the kind BarrierActor (0:8) are not available in this build."},
         {"Group", "GroupZone", "Objects of the kind GroupZone (14:0) are not available in this build."},
         {"Token", "anything", "Objects of the kind Token (3) are not available in this build."},
         {"Event", "EventGate", "Objects of the kind Event:EventGate (2) are not available in this build."},
