@@ -9,9 +9,9 @@ const AttributeDeclarationStatics& Perimeters::Statics()
     return S_statics;
 }
 
-const GlobalIDVectorAttributeData& Perimeters::Default()
+const GlobalIDSetAttributeData& Perimeters::Default()
 {
-    static const GlobalIDVectorAttributeData S_default;
+    static const GlobalIDSetAttributeData S_default;
     return S_default;
 }
 

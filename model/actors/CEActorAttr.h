@@ -15,7 +15,7 @@
 #include "attributes/DoubleVectorAttributeData.h"
 #include "attributes/EnumAttributeData.h"
 #include "attributes/GlobalIDAttributeData.h"
-#include "attributes/GlobalIDVectorAttributeData.h"
+#include "attributes/GlobalIDSetAttributeData.h"
 #include "attributes/IntAttributeData.h"
 #include "attributes/IntVectorAttributeData.h"
 #include "attributes/model/CEActorEnums.h"
@@ -24,11 +24,11 @@ class ObjectFilter;
 
 namespace CEActorAttr {
 
-/// "AttrCEActorPerimeters": the perimeters the element belongs to; each identifier at most once.
-struct Perimeters : AttrWithObjectFilter<AttrWithDefault<AttributeImpl<Perimeters, GlobalIDVectorAttributeData>>> {
+/// "AttrCEActorPerimeters": the set of perimeters the element belongs to.
+struct Perimeters : AttrWithObjectFilter<AttrWithDefault<AttributeImpl<Perimeters, GlobalIDSetAttributeData>>> {
     using AttrWithObjectFilter::AttrWithObjectFilter;
     static const AttributeDeclarationStatics& Statics();
-    static const GlobalIDVectorAttributeData& Default();
+    static const GlobalIDSetAttributeData& Default();
     static const std::shared_ptr<ObjectFilter>& Filter();
     static int TypeId() { return Statics().typeId; }
 };
