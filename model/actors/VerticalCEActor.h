@@ -39,6 +39,8 @@ public:
     /// angle truncated towards zero) and an empty line.
     void Describe(zr::Log& log) const override;
 
+    /// Route costs of the navigation network use the height difference.
+    bool IsVertical() const override { return true; }
     /// Compiled: the compiled angle; else the goal-line angle, or the custom
     /// angle in degrees converted to radians.
     float GetRiseAngle() const override;
