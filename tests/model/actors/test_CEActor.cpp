@@ -11,6 +11,7 @@
 #include "attributes/Attribute.h"
 #include "core/Exception.h"
 #include "geometry/Body.h"
+#include "geometry/MeshGeometry.h"
 #include "model/ObjectChangeMsg.h"
 #include "model/ObjectDB.h"
 #include "model/Settings.h"
@@ -300,4 +301,18 @@ TEST(CEActor, CompilingWithoutTheNavigationNetworkRefuses)
         EXPECT_NE(std::string(e.what()).find("is not available in this build."), std::string::npos);
     }
     EXPECT_FALSE(link->IsCompiled());
+}
+
+TEST(CEActor, BodyWithoutAttributesKeepsNoGoalGeometry)
+{
+    LinkActor link;
+    auto* body = new Body();
+    body->SetGeometry(LinkActor::S_GetDefaultMesh(), false);
+    link.SetBody(body, true);
+    link.ComputeGoalVertexIndices();
+    link.UpdateGoalGeometry();
+    EXPECT_FALSE(link.GetBody()->HasAttributeSet());
+    EXPECT_EQ(link.GetBallGoalLine().start, Vec3d());
+    EXPECT_EQ(link.GetBoxGoalLine().end, Vec3d());
+    EXPECT_TRUE(link.GetGoalPointPositions().empty());
 }
