@@ -4,9 +4,8 @@
 #include <ostream>
 
 #include "app/Log.h"
-#include "core/Exception.h"
 #include "attributes/Attribute.h"
-#include "attributes/DrawFlagAttr.h"
+#include "core/Exception.h"
 #include "core/MessageFormat.h"
 #include "geometry/Body.h"
 #include "geometry/Geometry.h"
@@ -24,7 +23,6 @@
 #include "model/actors/FloorActor.h"
 #include "model/actors/FloorLookup.h"
 #include "model/actors/NetworkActorAttr.h"
-#include "model/actors/WalkableActorAttr.h"
 #include "model/scene/SceneObjectAttr.h"
 #include "model/scene/TwoWayGroupObject.h"
 

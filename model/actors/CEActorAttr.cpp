@@ -83,7 +83,8 @@ const GlobalIDAttributeData& FloorOmega::Default()
 
 const AttributeDeclarationStatics& GoalPointFloorAlphaA::Statics()
 {
-    static const AttributeDeclarationStatics S_statics = AttributeDeclarationStatics::Declare("AttrCEActorGoalPointFloorAlphaA");
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrCEActorGoalPointFloorAlphaA");
     return S_statics;
 }
 
@@ -95,7 +96,8 @@ const IntAttributeData& GoalPointFloorAlphaA::Default()
 
 const AttributeDeclarationStatics& GoalPointFloorAlphaB::Statics()
 {
-    static const AttributeDeclarationStatics S_statics = AttributeDeclarationStatics::Declare("AttrCEActorGoalPointFloorAlphaB");
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrCEActorGoalPointFloorAlphaB");
     return S_statics;
 }
 
@@ -107,7 +109,8 @@ const IntAttributeData& GoalPointFloorAlphaB::Default()
 
 const AttributeDeclarationStatics& GoalPointFloorOmegaA::Statics()
 {
-    static const AttributeDeclarationStatics S_statics = AttributeDeclarationStatics::Declare("AttrCEActorGoalPointFloorOmegaA");
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrCEActorGoalPointFloorOmegaA");
     return S_statics;
 }
 
@@ -119,7 +122,8 @@ const IntAttributeData& GoalPointFloorOmegaA::Default()
 
 const AttributeDeclarationStatics& GoalPointFloorOmegaB::Statics()
 {
-    static const AttributeDeclarationStatics S_statics = AttributeDeclarationStatics::Declare("AttrCEActorGoalPointFloorOmegaB");
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrCEActorGoalPointFloorOmegaB");
     return S_statics;
 }
 
@@ -171,7 +175,8 @@ const DoubleAttributeData& GateCost::Default()
 const AttributeDeclarationStatics& GateIgnoreOthersWhenWaiting::Statics()
 {
     static const AttributeDeclarationStatics S_statics =
-        AttributeDeclarationStatics::Declare("AttrCEActorGateIgnoreOthersWhenWaiting", "ctxCEObject", "Gate Commit to Wait");
+        AttributeDeclarationStatics::Declare("AttrCEActorGateIgnoreOthersWhenWaiting",
+                                             "ctxCEObject", "Gate Commit to Wait");
     return S_statics;
 }
 
@@ -275,7 +280,8 @@ const BoolAttributeData& PriorityEnabled::Default()
 const AttributeDeclarationStatics& PriorityPrimaryYieldToSecondary::Statics()
 {
     static const AttributeDeclarationStatics S_statics =
-        AttributeDeclarationStatics::Declare("AttrCEActorPriorityPrimaryYieldToSecondary", "ctxCEObject", "Priority Will Yield");
+        AttributeDeclarationStatics::Declare("AttrCEActorPriorityPrimaryYieldToSecondary",
+                                             "ctxCEObject", "Priority Will Yield");
     return S_statics;
 }
 
@@ -288,7 +294,8 @@ const BoolAttributeData& PriorityPrimaryYieldToSecondary::Default()
 const AttributeDeclarationStatics& PrioritySecondaryClearArea::Statics()
 {
     static const AttributeDeclarationStatics S_statics =
-        AttributeDeclarationStatics::Declare("AttrCEActorPrioritySecondaryClearArea", "ctxCEObject", "Priority Move Aside");
+        AttributeDeclarationStatics::Declare("AttrCEActorPrioritySecondaryClearArea",
+                                             "ctxCEObject", "Priority Move Aside");
     return S_statics;
 }
 
@@ -301,7 +308,8 @@ const BoolAttributeData& PrioritySecondaryClearArea::Default()
 const AttributeDeclarationStatics& PriorityCommitWhenWaiting::Statics()
 {
     static const AttributeDeclarationStatics S_statics =
-        AttributeDeclarationStatics::Declare("AttrCEActorPriorityCommitWhenWaiting", "ctxCEObject", "Priority Commit to Wait");
+        AttributeDeclarationStatics::Declare("AttrCEActorPriorityCommitWhenWaiting",
+                                             "ctxCEObject", "Priority Commit to Wait");
     return S_statics;
 }
 

@@ -40,7 +40,8 @@ LinkActor::LinkActor(const qx::GlobalID& globalId, int index, std::string name)
     AddAttribute(std::make_unique<CEActorAttr::PriorityCost>());
     AddAttribute(std::make_unique<CEActorAttr::PrioritySecondsUntilOpen>());
     AddAttribute(std::make_unique<CEActorAttr::OpposingFlowCostFactor>());
-    AddAttribute(std::make_unique<CEActorAttr::Direction>(EnumAttributeData<qx::CEDirection>(qx::CEDirection::Bidirectional)));
+    AddAttribute(
+        std::make_unique<CEActorAttr::Direction>(EnumAttributeData<qx::CEDirection>(qx::CEDirection::Bidirectional)));
 
     Body* body = GetBody();
     body->AddAttribute(new CEActorAttr::GoalLineTransposed(), 48);

@@ -1,8 +1,8 @@
 #include "model/actors/VerticalCEActor.h"
 
 #include <cmath>
-#include <vector>
 #include <ostream>
+#include <vector>
 
 #include "app/Log.h"
 #include "core/MessageFormat.h"
@@ -10,8 +10,8 @@
 #include "geometry/MeshGeometry.h"
 #include "model/actors/CEActorAttr.h"
 #include "model/actors/CENetworkCompiler.h"
-#include "model/actors/WalkableActorAttr.h"
 #include "model/actors/VerticalCEActorAttr.h"
+#include "model/actors/WalkableActorAttr.h"
 #include "model/actors/WalkableSurface.h"
 
 namespace {
@@ -99,9 +99,10 @@ bool VerticalCEActor::CompileForSimulation(const Settings& settings)
     NetworkChannel* p = twoWay ? exits[1] : entries[0];
     NetworkChannel* q = exits[0];
 
-    const float angle = GetAttributeData(VerticalCEActorAttr::RiseAngleUseCustom::TypeId()).GetBool()
-                            ? DegreesToRadians(GetAttributeData(VerticalCEActorAttr::RiseAngleDegree::TypeId()).GetDouble())
-                            : ComputeRiseAngle();
+    const bool custom = GetAttributeData(VerticalCEActorAttr::RiseAngleUseCustom::TypeId()).GetBool();
+    const float angle =
+        custom ? DegreesToRadians(GetAttributeData(VerticalCEActorAttr::RiseAngleDegree::TypeId()).GetDouble())
+               : ComputeRiseAngle();
     ApplyRiseAngle(angle);
 
     // The compiler was there for the element's compile, or it would have

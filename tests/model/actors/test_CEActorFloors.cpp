@@ -109,7 +109,8 @@ public:
 // off it towards the ball floor (height 0) and then the box floor (0.5).
 class FakeCompiler : public CENetworkCompiler {
 public:
-    bool Compile(CEActor& element, const Settings& /*settings*/) override {
+    bool Compile(CEActor& element, const Settings& /*settings*/) override
+    {
         ++compiles;
         for (int i = 0; i < entries; ++i) {
             channels.push_back(std::make_unique<FakeChannel>(0.5));
@@ -126,7 +127,10 @@ public:
     {
         return static_cast<const FakeChannel&>(channel).endHeight;
     }
-    void SetSlopeKind(NetworkChannel& channel, int kind) override { static_cast<FakeChannel&>(channel).slopeKind = kind; }
+    void SetSlopeKind(NetworkChannel& channel, int kind) override
+    {
+        static_cast<FakeChannel&>(channel).slopeKind = kind;
+    }
 
     FakeChannel& Exit(int i) { return *channels.at(static_cast<size_t>(entries + i)); }
 
