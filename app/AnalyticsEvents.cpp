@@ -13,7 +13,7 @@
 #include "app/AnalyticsClient.h"
 #include "app/AnalyticsClientOptions.h"
 #include "app/Log.h"
-#include "app/VersionText.h"
+#include "core/VersionText.h"
 #include "core/EnumNameTable.h"
 
 namespace {

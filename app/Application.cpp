@@ -18,7 +18,7 @@
 #include "core/MessageFormat.h"
 #include "core/Paths.h"
 #include "core/TextConversion.h"
-#include "model/LocaleListSeparator.h"
+#include "app/LocaleListSeparator.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "app/AnalyticsEvents.h"
 #include "app/MsgManager.h"
 #include "app/Mutex.h"
-#include "app/VersionText.h"
+#include "core/VersionText.h"
 #include "core/GlobalID.h"
 
 class Project;

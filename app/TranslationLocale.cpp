@@ -49,6 +49,23 @@ std::string RegionCodeText(int region)
     return ToUpper(RegionCodeTable(region));
 }
 
+LanguageCountry ParseLanguageCountry(const std::string& name)
+{
+    const std::size_t separator = name.find('_');
+    const std::string languagePart = ToLower(separator == std::string::npos ? name : name.substr(0, separator));
+    const std::string countryPart = ToLower(separator == std::string::npos ? name : name.substr(separator + 1));
+    LanguageCountry result;
+    for (int language = 1; language <= 3; ++language) {
+        if (languagePart == LanguageCodeText(language))
+            result.language = language;
+    }
+    for (int country = 1; country <= 4; ++country) {
+        if (countryPart == ToLower(RegionCodeText(country)))
+            result.country = country;
+    }
+    return result;
+}
+
 std::string TranslationDomain(int language, int region)
 {
     return "qxtr_" + LanguageCodeText(language) + "_" + RegionCodeText(region);

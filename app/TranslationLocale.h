@@ -10,6 +10,17 @@
 #include <locale>
 #include <string>
 
+/// A language and a country (region) by their numbers, language first.
+struct LanguageCountry {
+    int language = 0;
+    int country = 0;
+    bool operator==(const LanguageCountry&) const = default;
+};
+
+/// Reads "en_US" (language before the first "_", country after it; without
+/// "_" both from the whole name), case-insensitively; unknown codes give 0.
+LanguageCountry ParseLanguageCountry(const std::string& name);
+
 /// The language's code, lower-case ("en" for 1); empty for an unknown language.
 std::string LanguageCodeText(int language);
 

@@ -16,7 +16,7 @@
 #include "core/TimeRange.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
-#include "model/WeightedGlobalIDVector.h"
+#include "attributes/WeightedGlobalIDVector.h"
 
 namespace {
 

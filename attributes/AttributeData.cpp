@@ -8,7 +8,7 @@
 #include "core/TimeRange.h"
 #include "core/Vec2d.h"
 #include "core/Vec3d.h"
-#include "model/WeightedGlobalIDVector.h"
+#include "attributes/WeightedGlobalIDVector.h"
 
 namespace {
 

@@ -50,6 +50,12 @@ void AddBuiltInTypes(EnumNameTable& table)
 // all at once and in this order, so a kind's number never depends on which
 // value happened to be made first. Their classes still ask GetOrAddDataType,
 // which finds them. A kind added later belongs at the end of this list.
+// Some rows (action, wait style, test, counter, trigger range and the rest
+// after them) have no value class in this build yet: the table only holds
+// their names and numbers. Values are made by their attributes' own classes,
+// never from this table, so a stored attribute of such a kind is not read
+// until its class exists (the attribute that would own it is not declared),
+// and nothing falls back to a default value.
 constexpr std::pair<const char*, const char*> kRegisteredTypes[] = {
     {"DataTypeAgentFilter", "Filter"},
     {"DataTypeTransition", "Transition"},

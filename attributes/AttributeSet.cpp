@@ -5,8 +5,7 @@
 #include "core/MessageFormat.h"
 #include "core/TextConversion.h"
 #include "core/xml/Group.h"
-#include "model/AttributeIssue.h"
-#include "model/IssueSet.h"
+#include "attributes/AttributeIssueSink.h"
 
 AttributeSet::AttributeSet() = default;
 
@@ -212,7 +211,7 @@ bool AttributeSet::Equals(const AttributeSet& other) const
     return true;
 }
 
-bool AttributeSet::ReadXml(const xml::Group* group, IssueSet& issues)
+bool AttributeSet::ReadXml(const xml::Group* group, AttributeIssueSink& issues)
 {
     if (!group)
         return false;
@@ -235,7 +234,7 @@ bool AttributeSet::ReadXml(const xml::Group* group, IssueSet& issues)
         const std::string& name = child->GetName();
         Attribute* attribute = FindAttributeByKey(name);
         if (!attribute) {
-            issues.AddIssue(MakeUnknownPropertyIssue(name));
+            issues.ReportUnknownProperty(name);
             continue;
         }
         if (attribute->HasAnyFlag(Attribute::NotSaved)) {
@@ -245,7 +244,7 @@ bool AttributeSet::ReadXml(const xml::Group* group, IssueSet& issues)
             continue;
         }
         if (!attribute->ReadXml(child)) {
-            issues.AddIssue(MakeUnreadableDataIssue(attribute, name));
+            issues.ReportUnreadableData(attribute, name);
         }
     }
     return true;
@@ -253,7 +252,13 @@ bool AttributeSet::ReadXml(const xml::Group* group, IssueSet& issues)
 
 bool AttributeSet::ReadXml(const xml::Group* group)
 {
-    IssueSet dropped;
+    // Reading without a receiver: problems are dropped, as the caller asked.
+    struct DroppingSink final : AttributeIssueSink {
+        void ReportUnknownProperty(const std::string&) override {}
+        void ReportUnreadableData(const Attribute*, const std::string&) override {}
+        void ReportMissingValue(const Attribute*) override {}
+        void ReportInvalidValue(const Attribute*) override {}
+    } dropped;
     return ReadXml(group, dropped);
 }
 
@@ -269,7 +274,7 @@ bool AttributeSet::WriteXml(xml::Group* group) const
     return true;
 }
 
-bool AttributeSet::Validate(IssueSet& issues) const
+bool AttributeSet::Validate(AttributeIssueSink& issues) const
 {
     bool ok = true;
     for (const auto& [id, attribute] : attributes) {
@@ -278,7 +283,10 @@ bool AttributeSet::Validate(IssueSet& issues) const
         if (attribute->HasAnyFlag(Attribute::NotValidated) || attribute->IsValueValid())
             continue;
         const bool missing = !attribute->HasAnyFlag(Attribute::EmptyAllowed) && attribute->GetData().IsEmpty();
-        issues.AddIssue(missing ? MakeMissingValueIssue(attribute.get()) : MakeInvalidValueIssue(attribute.get()));
+        if (missing)
+            issues.ReportMissingValue(attribute.get());
+        else
+            issues.ReportInvalidValue(attribute.get());
         ok = false;
     }
     return ok;

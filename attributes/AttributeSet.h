@@ -24,8 +24,8 @@
 
 #include "attributes/Attribute.h"
 
+class AttributeIssueSink;
 class AttributeOwner;
-class IssueSet;
 
 namespace xml {
 class Group;
@@ -97,13 +97,13 @@ public:
     bool Equals(const AttributeSet& other) const;
     /// False for a null group (nothing changes); otherwise true, with unknown
     /// keys (6007) and failed reads (6008) added to `issues`.
-    bool ReadXml(const xml::Group* group, IssueSet& issues);
+    bool ReadXml(const xml::Group* group, AttributeIssueSink& issues);
     /// Same, dropping the issues.
     bool ReadXml(const xml::Group* group);
     bool WriteXml(xml::Group* group) const;
     /// Adds 6002 "Missing value" or 6001 "Invalid value" for each active,
     /// validated attribute whose value is not acceptable; false if any.
-    bool Validate(IssueSet& issues) const;
+    bool Validate(AttributeIssueSink& issues) const;
     /// indent + "Attribute Count: N", then one line per attribute.
     void Dump(zr::Log& log, const std::string& indent) const;
 

@@ -8,7 +8,7 @@
 #include "core/GlobalIDText.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
-#include "model/WeightedGlobalIDVector.h"
+#include "attributes/WeightedGlobalIDVector.h"
 
 GlobalIDVectorAttributeData::GlobalIDVectorAttributeData(std::vector<qx::GlobalID> values)
     : VectorAttributeData<qx::GlobalID>(std::move(values))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attributes/SingleConvertableElementAttributeData.h"
-#include "model/TimeReference.h"
+#include "attributes/TimeReference.h"
 
 // Text "[TimeAbsolute,30]"; a blank or unreadable text reads as unset.
 // TimeReferenceAttributeData stores the group form instead of the element form.

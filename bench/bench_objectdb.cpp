@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/GlobalID.h"
-#include "model/ObjectDB.h"
-#include "model/Settings.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/Settings.h"
 #include "tests/model/SimObjectTestKinds.h"
 
 namespace {

@@ -28,6 +28,8 @@ pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 find_package(SQLite3 REQUIRED)
 find_package(Boost 1.74 REQUIRED COMPONENTS locale)
+# Grid image dumps are written as PNG files.
+find_package(PNG REQUIRED)
 
 # CGAL is header-only here; exact kernels without GMP keep the link small.
 # Its headers are included only by the few .cpp files that use it.
@@ -47,5 +49,6 @@ target_link_libraries(qx_dependencies INTERFACE
   SQLite::SQLite3
   CGAL::CGAL
   Boost::locale
+  PNG::PNG
   Threads::Threads
   ${CMAKE_DL_LIBS})

@@ -172,3 +172,65 @@ int ParseHMSSeconds(const std::string& text, double defaultSeconds)
         return std::numeric_limits<int>::max();
     return static_cast<int>(total);
 }
+
+void SecondsToHoursMinutesSeconds(double x, int& hours, int& minutes, int& seconds)
+{
+    hours = static_cast<int>(std::trunc(x / 3600.0));
+    minutes = static_cast<int>(std::trunc(x / 60.0 - 60.0 * hours));
+    seconds = static_cast<int>(std::trunc(x - (3600.0 * hours + 60.0 * minutes)));
+}
+
+double HoursMinutesSecondsToSeconds(int hours, int minutes, int seconds)
+{
+    // Summed as 32-bit integers, wrapping like the stored form's arithmetic.
+    const auto sum = static_cast<std::uint32_t>(hours) * 3600u + static_cast<std::uint32_t>(minutes) * 60u +
+                     static_cast<std::uint32_t>(seconds);
+    return static_cast<double>(static_cast<std::int32_t>(sum));
+}
+
+std::string FormatClockText(int hours, int minutes, int seconds)
+{
+    return FormatHMS(hours, minutes, seconds);
+}
+
+std::string FormatSecondsAsClockText(double x)
+{
+    int h = 0, m = 0, s = 0;
+    SecondsToHoursMinutesSeconds(x, h, m, s);
+    return FormatClockText(h, m, s);
+}
+
+std::string FormatTimeOfDayText(int hours, int minutes, int seconds)
+{
+    return FormatClockText(hours % 24, minutes, seconds);
+}
+
+std::string FormatSecondsAsTimeOfDayText(double x)
+{
+    int h = 0, m = 0, s = 0;
+    SecondsToHoursMinutesSeconds(x, h, m, s);
+    return FormatClockText(h % 24, m, s);
+}
+
+bool ParseClockText(const std::string& text, int& hours, int& minutes, int& seconds)
+{
+    hours = minutes = seconds = 0;
+    std::vector<int> items;
+    ParseIntList(text, ':', 0, items);
+    if (items.empty() || items.size() > 3)
+        return false;
+    seconds = items[items.size() - 1];
+    if (items.size() >= 2)
+        minutes = items[items.size() - 2];
+    if (items.size() == 3)
+        hours = items[0];
+    return true;
+}
+
+double ParseClockTextToSeconds(const std::string& text)
+{
+    int h = 0, m = 0, s = 0;
+    if (!ParseClockText(text, h, m, s))
+        return 0.0;
+    return HoursMinutesSecondsToSeconds(h, m, s);
+}

@@ -43,3 +43,27 @@ bool ParseHMS(const std::string& text, double defaultSeconds, int& hours, int& m
 /// `defaultSeconds`, so 0 for the default 0. The result saturates at the int
 /// range for times too long for 32-bit seconds.
 int ParseHMSSeconds(const std::string& text, double defaultSeconds);
+
+// ---- The simulation clock's text helpers ------------------------------------
+// Times in seconds; every split truncates toward zero, so the seconds passed
+// on are whole and no text shows a fraction (3725.9 s reads "01:02:05").
+
+/// h = trunc(x / 3600), m = trunc(x / 60 - 60h), s = trunc(x - (3600h + 60m)).
+void SecondsToHoursMinutesSeconds(double x, int& hours, int& minutes, int& seconds);
+/// 3600h + 60m + s, summed in 32-bit integers.
+double HoursMinutesSecondsToSeconds(int hours, int minutes, int seconds);
+/// The parts normalised and written as clock text: (0, 90, 0) is "01:30:00".
+std::string FormatClockText(int hours, int minutes, int seconds);
+/// x split as SecondsToHoursMinutesSeconds does, as clock text.
+std::string FormatSecondsAsClockText(double x);
+/// Clock text of (h mod 24, m, s); the modulo comes before normalising, so
+/// (0, 1500, 0) is "25:00:00".
+std::string FormatTimeOfDayText(int hours, int minutes, int seconds);
+/// x split, then clock text of (h mod 24, m, s): 90000 s is "01:00:00".
+std::string FormatSecondsAsTimeOfDayText(double x);
+/// Reads up to three ":"-separated numbers, the last being seconds ("2:3" is
+/// 0 h 2 m 3 s; an item that does not start with a number counts 0). No item
+/// or more than three: all zero and false.
+bool ParseClockText(const std::string& text, int& hours, int& minutes, int& seconds);
+/// Seconds of ParseClockText, 0 when it fails.
+double ParseClockTextToSeconds(const std::string& text);

@@ -6,7 +6,7 @@
 
 #include "core/ClockText.h"
 #include "core/TextConversion.h"
-#include "model/ColorFunction.h"
+#include "core/ColorFunction.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/RobustPredicates.h"
+#include "core/RobustPredicates.h"
 
 namespace {
 

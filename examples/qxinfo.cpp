@@ -17,7 +17,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/VersionText.h"
+#include "core/VersionText.h"
 #include "core/Exception.h"
 #include "core/Tri3d.h"
 #include "core/xml/Document.h"
@@ -25,16 +25,16 @@
 #include "geometry/Geometry.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/TriangleMesher.h"
-#include "model/CompiledIssue.h"
-#include "model/Issue.h"
-#include "model/IssueSet.h"
-#include "model/ObjectDB.h"
-#include "model/Project.h"
-#include "model/ObjectTypeNames.h"
-#include "model/Settings.h"
-#include "model/SimObject.h"
-#include "model/SimObjectAttr.h"
-#include "model/SimObjectType.h"
+#include "model/issues/CompiledIssue.h"
+#include "model/issues/Issue.h"
+#include "model/issues/IssueSet.h"
+#include "model/objects/ObjectDB.h"
+#include "project/Project.h"
+#include "model/objects/ObjectTypeNames.h"
+#include "model/objects/Settings.h"
+#include "model/objects/SimObject.h"
+#include "model/objects/SimObjectAttr.h"
+#include "model/objects/SimObjectType.h"
 #include "project/QXProjectData.h"
 
 namespace {

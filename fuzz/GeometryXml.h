@@ -12,7 +12,7 @@
 #include "core/xml/Document.h"
 #include "core/xml/Group.h"
 #include "fuzz/FuzzSupport.h"
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/Geometry.h"
 
 namespace qxfuzz {

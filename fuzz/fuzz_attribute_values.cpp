@@ -32,7 +32,7 @@
 #include "attributes/TripAttributeData.h"
 #include "attributes/Vec3AttributeData.h"
 #include "app/IdentifierText.h"
-#include "attributes/model/SimulationRunEnums.h"
+#include "attributes/enums/SimulationRunEnums.h"
 #include "core/Exception.h"
 #include "core/TimeRangeSet.h"
 #include "core/ValueRange.h"

@@ -14,7 +14,7 @@
 #include "core/xml/Document.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/GeometryXml.h"
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/CuboidGeometry.h"
 #include "geometry/DrawingGeometry.h"
 #include "geometry/MeshGeometry.h"

@@ -1,4 +1,4 @@
-// Project files (project/QXProjectData) opened by the project (model/Project)
+// Project files (project/QXProjectData) opened by the project (project/Project)
 // with object kinds that hold every attribute value kind: a file is refused
 // with zr::Exception, leaving the project closed, or opens into a project
 // that validates, saves, reopens and saves again to the very same file.
@@ -23,10 +23,10 @@
 #include "attributes/DoubleAttributeData.h"
 #include "attributes/IntAttributeData.h"
 #include "attributes/StringAttributeData.h"
-#include "model/IssueSet.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectTypeNames.h"
-#include "model/Project.h"
+#include "model/issues/IssueSet.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTypeNames.h"
+#include "project/Project.h"
 #include "project/QXProjectData.h"
 #include "query/AllAgentsFilter.h"
 #include "query/AnyOfTransition.h"

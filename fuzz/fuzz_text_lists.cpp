@@ -22,7 +22,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "geometry/NumberListsXml.h"
 #include "geometry/NumberText.h"
-#include "model/TimeReference.h"
+#include "attributes/TimeReference.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 // The root's random-point operation takes the simulation's generator; the mesh
 // only draws through its uniform-source base.
-#include "model/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "project/ProjectData.h"
 
-#include "model/ObjectDB.h"
-#include "model/Settings.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/Settings.h"
 
 void ProjectData::Check(IssueSet& issues)
 {

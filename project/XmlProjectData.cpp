@@ -7,7 +7,7 @@
 
 #include "app/Application.h"
 #include "app/Log.h"
-#include "app/VersionText.h"
+#include "core/VersionText.h"
 #include "core/Exception.h"
 #include "core/GlobalIDText.h"
 #include "core/MessageFormat.h"
@@ -15,14 +15,14 @@
 #include "core/xml/Document.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
-#include "model/IssueSet.h"
-#include "model/ObjectDB.h"
-#include "model/ProjectIssue.h"
-#include "model/Settings.h"
-#include "model/SimObject.h"
+#include "model/issues/IssueSet.h"
+#include "model/objects/ObjectDB.h"
+#include "model/issues/ProjectIssue.h"
+#include "model/objects/Settings.h"
+#include "model/objects/SimObject.h"
 #include "model/scene/SimObjectFactory.h"
 #include "project/PendingXmlProjectDataUpdater.h"
-#include "project/VersionPacking.h"
+#include "core/VersionPacking.h"
 
 namespace {
 

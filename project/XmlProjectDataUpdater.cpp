@@ -1,8 +1,8 @@
 #include "project/XmlProjectDataUpdater.h"
 
-#include "app/VersionText.h"
+#include "core/VersionText.h"
 #include "core/xml/Document.h"
-#include "project/VersionPacking.h"
+#include "core/VersionPacking.h"
 
 namespace {
 

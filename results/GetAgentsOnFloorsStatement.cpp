@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/GlobalID.h"
-#include "model/RandomGlobalID.h"
+#include "model/objects/RandomGlobalID.h"
 #include "results/DbStatement.h"
 #include "results/ResultNames.h"
 #include "results/ResultsConnection.h"

@@ -4,13 +4,13 @@
 
 #include <tinyxml2.h>
 
-#include "app/VersionText.h"
+#include "core/VersionText.h"
 #include "core/Exception.h"
 #include "core/SafeFileWriter.h"
 #include "core/TextConversion.h"
 #include "core/xml/XmlNodeText.h"
 #include "core/xml/XmlPrinter.h"
-#include "project/VersionPacking.h"
+#include "core/VersionPacking.h"
 
 namespace xml {
 

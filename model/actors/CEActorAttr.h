@@ -18,7 +18,7 @@
 #include "attributes/GlobalIDSetAttributeData.h"
 #include "attributes/IntAttributeData.h"
 #include "attributes/IntVectorAttributeData.h"
-#include "attributes/model/CEActorEnums.h"
+#include "attributes/enums/CEActorEnums.h"
 
 class ObjectFilter;
 

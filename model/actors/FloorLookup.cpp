@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/Geometry.h"
 #include "geometry/GoalLineGeometry.h"
 #include "geometry/MeshGeometry.h"

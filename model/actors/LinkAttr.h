@@ -6,7 +6,7 @@
 #include "attributes/AttributeImpl.h"
 #include "attributes/DoubleAttributeData.h"
 #include "attributes/EnumAttributeData.h"
-#include "attributes/model/CEActorEnums.h"
+#include "attributes/enums/CEActorEnums.h"
 
 
 namespace LinkAttr {

@@ -3,8 +3,8 @@
 #include "core/ReferenceCounted.h"
 #include "core/Tri3d.h"
 #include "geometry/MeshGeometry.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectTable.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTable.h"
 
 RampActor::RampActor(const qx::GlobalID& globalId, int index, std::string name)
     : VerticalCEActor(globalId, index, std::move(name))

@@ -5,8 +5,8 @@
 #include "core/ReferenceCounted.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/StraightRunGeometryParameters.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectTable.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTable.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/Log.h"
 #include "core/MessageFormat.h"
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/MeshGeometry.h"
 #include "model/actors/CEActorAttr.h"
 #include "model/actors/CENetworkCompiler.h"

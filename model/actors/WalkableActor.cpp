@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "attributes/Attribute.h"
-#include "core/EngineEnums.h"
+#include "attributes/EngineEnums.h"
 #include "core/Exception.h"
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/Geometry.h"
-#include "model/GeometryIssue.h"
-#include "model/IssueSet.h"
+#include "model/issues/GeometryIssue.h"
+#include "model/issues/IssueSet.h"
 #include "model/actors/WalkableActorAttr.h"
 #include "model/actors/WalkableSurface.h"
 

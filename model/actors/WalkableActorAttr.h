@@ -10,8 +10,8 @@
 #include "attributes/BoolAttributeData.h"
 #include "attributes/DoubleAttributeData.h"
 #include "attributes/EnumAttributeData.h"
-#include "attributes/model/ResolutionEnums.h"
-#include "attributes/model/WalkableActorEnums.h"
+#include "attributes/enums/ResolutionEnums.h"
+#include "attributes/enums/WalkableActorEnums.h"
 
 namespace WalkableActorAttr {
 

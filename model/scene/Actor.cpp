@@ -7,10 +7,10 @@
 #include "core/EnumNameTable.h"
 #include "core/MessageFormat.h"
 #include "core/TextConversion.h"
-#include "model/FineRandomGenerator.h"
-#include "model/Settings.h"
-#include "model/SettingsAttr.h"
-#include "model/SimObjectType.h"
+#include "core/FineRandomGenerator.h"
+#include "model/objects/Settings.h"
+#include "model/objects/SettingsAttr.h"
+#include "model/objects/SimObjectType.h"
 #include "model/scene/ActorTypeNames.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/Distribution.h"
+#include "core/Distribution.h"
 
 /// A weighted choice among consecutive whole numbers: first + i is drawn with
 /// weight i. The total weight is kept with the list.

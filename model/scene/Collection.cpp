@@ -1,8 +1,8 @@
 #include "model/scene/Collection.h"
 
 #include "attributes/Attribute.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectTable.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTable.h"
 #include "model/scene/CollectionAttr.h"
 #include "model/scene/GroupKindNames.h"
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/GlobalID.h"
-#include "model/WeightedGlobalIDVector.h"
+#include "attributes/WeightedGlobalIDVector.h"
 #include "model/scene/GroupObject.h"
 
 class Collection : public GroupObject {

@@ -1,8 +1,8 @@
 #include "model/scene/CollectionAttr.h"
 
-#include "model/HasTrait.h"
-#include "model/ObjectTypeTraits.h"
-#include "model/SimObjectType.h"
+#include "model/objects/HasTrait.h"
+#include "model/objects/ObjectTypeTraits.h"
+#include "model/objects/SimObjectType.h"
 
 namespace CollectionAttr {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attributes/UniquePtrAttributeData.h"
-#include "model/ColorFunction.h"
+#include "core/ColorFunction.h"
 
 /// An attribute value owning one colour function, or none (data type 15).
 /// Stored in a project file as a sub-group named by the attribute's key

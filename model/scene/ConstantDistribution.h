@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Distribution.h"
+#include "core/Distribution.h"
 
 /// Every draw is the value itself; no generator draw is used.
 class ConstantDistribution : public Distribution {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Distribution.h"
+#include "core/Distribution.h"
 
 /// A weighted list of values: value i is drawn with weight i. Weight and
 /// value lists are kept as given; a value without a weight is never drawn and

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "model/scene/DistributionSampling.h"
 
 using distribution_sampling::RoundToNearest;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 
 namespace distribution_sampling {
 

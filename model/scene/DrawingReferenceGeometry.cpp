@@ -4,8 +4,8 @@
 #include "core/ReferenceCounted.h"
 #include "core/Vec2d.h"
 #include "geometry/DrawingGeometry.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectTable.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTable.h"
 #include "model/scene/ReferenceGeometryAttr.h"
 #include "model/scene/ReferenceGeometryTypeNames.h"
 

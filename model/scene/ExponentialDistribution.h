@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Distribution.h"
+#include "core/Distribution.h"
 
 /// An exponential law with mean `scale` (1 / rate), shifted by `shift` and
 /// truncated above at max by rejection.

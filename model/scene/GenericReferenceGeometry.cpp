@@ -1,7 +1,7 @@
 #include "model/scene/GenericReferenceGeometry.h"
 
-#include "model/ObjectDB.h"
-#include "model/ObjectTable.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTable.h"
 #include "model/scene/ReferenceGeometryTypeNames.h"
 
 GenericReferenceGeometry::GenericReferenceGeometry(const qx::GlobalID& globalId, int index, std::string name)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/GlobalID.h"
-#include "model/SimObject.h"
+#include "model/objects/SimObject.h"
 
 class TwoWayGroupObject;
 

@@ -1,8 +1,8 @@
 #include "model/scene/IfcReferenceGeometry.h"
 
 #include "attributes/Attribute.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectTable.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTable.h"
 #include "model/scene/ReferenceGeometryAttr.h"
 #include "model/scene/ReferenceGeometryTypeNames.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Distribution.h"
+#include "core/Distribution.h"
 
 /// The kind that stands for an unreadable or unknown distribution: never
 /// valid, every draw 0, no parameters.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Distribution.h"
+#include "core/Distribution.h"
 
 /// exp(X) + shift for a normal X with mean mu and standard deviation sigma,
 /// truncated above at max by rejection.

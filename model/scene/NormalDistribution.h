@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Distribution.h"
+#include "core/Distribution.h"
 
 /// A normal law with mean mu and standard deviation sigma, truncated to
 /// [min, max] by rejection.

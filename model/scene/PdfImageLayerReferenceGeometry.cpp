@@ -1,7 +1,7 @@
 #include "model/scene/PdfImageLayerReferenceGeometry.h"
 
-#include "model/ObjectDB.h"
-#include "model/ObjectTable.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTable.h"
 #include "model/scene/ReferenceGeometryTypeNames.h"
 
 PdfImageLayerReferenceGeometry::PdfImageLayerReferenceGeometry(const qx::GlobalID& globalId, int index, std::string name)

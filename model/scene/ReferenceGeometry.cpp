@@ -2,8 +2,8 @@
 
 #include "attributes/Attribute.h"
 #include "core/EnumNameTable.h"
-#include "model/SimObjectAttr.h"
-#include "model/SimObjectType.h"
+#include "model/objects/SimObjectAttr.h"
+#include "model/objects/SimObjectType.h"
 #include "model/scene/ReferenceGeometryAttr.h"
 #include "model/scene/ReferenceGeometryTypeNames.h"
 #include "model/scene/SceneObjectAttr.h"

@@ -6,13 +6,13 @@
 #include "geometry/DrawingGeometry.h"
 #include "geometry/Geometry.h"
 #include "geometry/MeshGeometry.h"
-#include "model/Handle.h"
-#include "model/ObjectAttributeChangeMsg.h"
-#include "model/ObjectDB.h"
-#include "model/Selection.h"
+#include "model/objects/Handle.h"
+#include "model/objects/ObjectAttributeChangeMsg.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/Selection.h"
 #include "model/scene/SceneObjectAttr.h"
 #include "model/scene/TwoWayGroupObject.h"
-#include "query/TextureData.h"
+#include "model/scene/TextureData.h"
 
 namespace {
 

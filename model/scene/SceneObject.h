@@ -27,13 +27,13 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/BoundingBox3d.h"
 #include "geometry/BoundingSphere3d.h"
 #include "geometry/ComponentHit.h"
 #include "geometry/ComponentID.h"
 #include "geometry/Transformable.h"
-#include "model/SimObject.h"
+#include "model/objects/SimObject.h"
 #include "model/scene/TextureLayer.h"
 
 class Actor;

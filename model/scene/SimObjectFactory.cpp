@@ -7,12 +7,13 @@
 #include "core/MessageFormat.h"
 #include "core/TextConversion.h"
 #include "core/Vec3d.h"
-#include "model/ObjectDisplayColor.h"
-#include "model/ObjectTypeNames.h"
-#include "model/SimObject.h"
-#include "model/SimObjectType.h"
+#include "model/objects/ObjectDisplayColor.h"
+#include "model/objects/ObjectTypeNames.h"
+#include "model/objects/SimObject.h"
+#include "model/objects/SimObjectType.h"
 #include "model/scene/ActorTypeNames.h"
 #include "model/scene/BuiltInObjectKinds.h"
+#include "model/scene/EventTypeNames.h"
 #include "model/scene/GroupKindNames.h"
 #include "model/scene/GroupObject.h"
 #include "model/scene/ReferenceGeometryTypeNames.h"
@@ -88,8 +89,10 @@ const EnumNameTable* SimObjectFactory::GetSubTypeNameTable(int typeId)
             return &GetGroupKindNameTable();
         case SimObjectReferenceGeometry:
             return &GetReferenceGeometryTypeNameTable();
+        case SimObjectEvent:
+            return &GetEventTypeNameTable();
         default:
-            // Events and queries bring their kind tables with their classes.
+            // Queries bring their kind table with their classes.
             return nullptr;
     }
 }

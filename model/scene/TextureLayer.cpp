@@ -1,6 +1,6 @@
 #include "model/scene/TextureLayer.h"
 
-#include "query/TextureData.h"
+#include "model/scene/TextureData.h"
 
 TextureLayer::TextureLayer(const qx::GlobalID& source, TextureData* texture, int layerKey,
                            std::shared_ptr<ColorFunction> colorFunction, int colorMode)

@@ -6,7 +6,7 @@
 
 #include "attributes/Attribute.h"
 #include "attributes/AttributeData.h"
-#include "model/ObjectDB.h"
+#include "model/objects/ObjectDB.h"
 
 bool TwoWayGroupObject::Init(const Settings& settings)
 {

@@ -1,6 +1,6 @@
 #include "model/scene/UniformDistribution.h"
 
-#include "model/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "model/scene/DistributionSampling.h"
 
 using distribution_sampling::SameParameter;

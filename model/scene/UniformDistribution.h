@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Distribution.h"
+#include "core/Distribution.h"
 
 /// Uniform over [min, max). Base of the triangular law and of the discrete
 /// uniform twin, which reuse its bounds.

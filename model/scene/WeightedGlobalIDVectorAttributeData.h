@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attributes/SingleElementAttributeData.h"
-#include "model/WeightedGlobalIDVector.h"
+#include "attributes/WeightedGlobalIDVector.h"
 
 /// An attribute value holding one weighted list of object references (data
 /// type 21): the members of a collection, the origins and destinations of

@@ -23,7 +23,7 @@
 #include "app/AnalyticsClientOptions.h"
 #include "app/AnalyticsClientTransport.h"
 #include "app/AnalyticsEvents.h"
-#include "app/VersionText.h"
+#include "core/VersionText.h"
 #include "tests/app/AppEnvironment.h"
 
 namespace {

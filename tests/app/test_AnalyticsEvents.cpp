@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Log.h"
-#include "app/VersionText.h"
+#include "core/VersionText.h"
 #include "core/EnumNameTable.h"
 #include "tests/app/AppEnvironment.h"
 

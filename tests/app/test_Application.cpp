@@ -18,7 +18,7 @@
 #include "app/AppUpdateBeginMsg.h"
 #include "app/AppUpdateEndMsg.h"
 #include "app/MsgDelegate.h"
-#include "model/LocaleListSeparator.h"
+#include "app/LocaleListSeparator.h"
 #include "tests/app/AppEnvironment.h"
 #include "tests/support/EchoTranslator.h"
 

@@ -39,3 +39,13 @@ TEST(TranslationLocale, MissingCataloguesStillGiveAUsableLocale)
         EXPECT_FALSE(std::isalpha('1', locale));
     }
 }
+
+TEST(TranslationLocale, ParseLanguageCountry)
+{
+    EXPECT_EQ(ParseLanguageCountry("en_US"), (LanguageCountry{1, 2}));
+    EXPECT_EQ(ParseLanguageCountry("zh_CN"), (LanguageCountry{2, 4}));
+    EXPECT_EQ(ParseLanguageCountry("fr_FR"), (LanguageCountry{0, 0}));
+    EXPECT_EQ(ParseLanguageCountry("en"), (LanguageCountry{1, 0}));
+    EXPECT_EQ(ParseLanguageCountry("EN_gb"), (LanguageCountry{1, 3}));
+}
+

@@ -14,7 +14,7 @@
 #include "attributes/StringVectorAttributeData.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
-#include "model/IssueSet.h"
+#include "model/issues/IssueSet.h"
 #include "tests/attributes/AttributeTestDeclarations.h"
 
 namespace {

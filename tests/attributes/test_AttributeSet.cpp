@@ -15,8 +15,8 @@
 #include "attributes/AttributeSet.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
-#include "model/AttributeIssue.h"
-#include "model/IssueSet.h"
+#include "model/issues/AttributeIssue.h"
+#include "model/issues/IssueSet.h"
 #include "tests/attributes/AttributeTestDeclarations.h"
 #include "tests/support/GlobalLogCapture.h"
 

@@ -21,7 +21,7 @@
 #include "core/Vec2d.h"
 #include "core/Vec3d.h"
 #include "core/xml/Group.h"
-#include "model/WeightedGlobalIDVector.h"
+#include "attributes/WeightedGlobalIDVector.h"
 
 namespace {
 

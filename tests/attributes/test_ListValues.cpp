@@ -16,7 +16,7 @@
 #include "core/xml/Document.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
-#include "model/WeightedGlobalIDVector.h"
+#include "attributes/WeightedGlobalIDVector.h"
 #include "tests/support/ExpectMessage.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ColorFunction.h"
+#include "core/ColorFunction.h"
 
 namespace {
 

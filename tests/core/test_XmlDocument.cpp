@@ -1,8 +1,8 @@
-#include "app/VersionText.h"
+#include "core/VersionText.h"
 #include "core/Exception.h"
 #include "core/xml/Document.h"
 #include "core/xml/Element.h"
-#include "project/VersionPacking.h"
+#include "core/VersionPacking.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -10,7 +10,7 @@
 
 #include "engine/agents/AgentResultsRecord.h"
 #include "engine/agents/RecordedAgent.h"
-#include "engine/sim/Clock.h"
+#include "core/Clock.h"
 #include "engine/sim/RecordedScene.h"
 #include "results/AgentLifetimeRevision.h"
 #include "results/ElevatorStopRevision.h"
@@ -18,11 +18,10 @@
 
 namespace qxtest {
 
+/// The simulation clock at 10 frames per second, moved by the tests.
 class FakeClock : public Clock {
 public:
-    std::int32_t frame = 0;
-    std::int32_t GetCurrentFrame() const override { return frame; }
-    double GetFrameLength() const override { return 0.1; }
+    FakeClock() : Clock(10.0, 0, 0) {}
 };
 
 class LifetimeRecord : public AgentResultsRecord {
@@ -44,7 +43,7 @@ private:
 class FakeAgent : public RecordedAgent {
 public:
     FakeAgent(int index, const FakeClock& clock) : index_(index), clock_(clock), record_(index) {}
-    resultdb::AgentFrameRecord Now() const { return MakeAgentRecord(clock_.frame, index_); }
+    resultdb::AgentFrameRecord Now() const { return MakeAgentRecord(clock_.GetCurrentFrame(), index_); }
     std::int32_t GetIndex() const override { return index_; }
     Vec3d GetPosition() const override { auto r = Now(); return Vec3d(r.x, r.y, r.z); }
     Vec3d GetVelocity() const override { return Vec3d(Now().speed, 0.0, 0.0); }

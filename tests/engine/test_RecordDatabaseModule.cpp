@@ -4,8 +4,8 @@
 
 #include "engine/sim/RecordDatabaseModule.h"
 #include "engine/sim/RevisionSource.h"
-#include "model/ObjectDB.h"
-#include "model/Settings.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/Settings.h"
 #include "results/DbStatement.h"
 #include "results/ElevatorFrameData.h"
 #include "results/FrameData.h"
@@ -39,7 +39,7 @@ struct ModuleFixture : ::testing::Test {
 
     void RunFrames(RecordDatabaseModule& module, int first, int last)
     {
-        for (clock.frame = first; clock.frame <= last; ++clock.frame) {
+        for (clock.SetCurrentFrame(first); clock.GetCurrentFrame() <= last; clock.AdvanceFrame()) {
             module.ProcessFrameBegin(clock);
             module.ProcessFrameMiddle(clock);
             module.ProcessFrameEnd(clock);

@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "engine/sim/RecordDatabaseModule.h"
-#include "model/ObjectDB.h"
+#include "model/objects/ObjectDB.h"
 #include "results/DbStatement.h"
 #include "results/FrameData.h"
 #include "results/ResultsConnection.h"
@@ -34,10 +34,10 @@ constexpr int kAgents = 3000;
     if (!module.Init(nullptr, {}))
         _exit(3);
     module.Start();
-    for (clock.frame = 0;; ++clock.frame) {
+    for (clock.SetCurrentFrame(0);; clock.AdvanceFrame()) {
         module.ProcessFrameMiddle(clock);
         module.ProcessFrameEnd(clock);
-        std::int32_t frame = clock.frame;
+        std::int32_t frame = clock.GetCurrentFrame();
         if (write(reportFd, &frame, sizeof(frame)) != sizeof(frame))
             _exit(4);
     }

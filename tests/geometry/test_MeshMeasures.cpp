@@ -2,7 +2,7 @@
 
 #include "core/UniformRandomInterface.h"
 #include "geometry/Axis3d.h"
-#include "model/FineRandomGenerator.h"
+#include "core/FineRandomGenerator.h"
 
 #include <gtest/gtest.h>
 

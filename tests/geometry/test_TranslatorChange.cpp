@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/ColumnGeometryParameters.h"
 #include "geometry/OShapeGeometryParameters.h"
 #include "geometry/RectangleGeometryParameters.h"

@@ -28,11 +28,11 @@
 #include "attributes/TransitionAttributeData.h"
 #include "attributes/TripAttributeData.h"
 #include "attributes/Vec3AttributeData.h"
-#include "attributes/model/SimulationRunEnums.h"
-#include "model/IssueSet.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectTypeNames.h"
-#include "model/ReferenceAttributeIssue.h"
+#include "attributes/enums/SimulationRunEnums.h"
+#include "model/issues/IssueSet.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTypeNames.h"
+#include "model/issues/ReferenceAttributeIssue.h"
 #include "tests/model/SimObjectTestKinds.h"
 
 namespace scenario {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "geometry/MeshGeometry.h"
-#include "model/Handle.h"
-#include "model/ObjectDB.h"
+#include "model/objects/Handle.h"
+#include "model/objects/ObjectDB.h"
 #include "model/scene/Actor.h"
 #include "model/scene/SceneObject.h"
 #include "model/scene/TwoWayGroupObject.h"

@@ -15,10 +15,10 @@
 #include "attributes/GlobalIDVectorAttributeData.h"
 #include "attributes/IntAttributeData.h"
 #include "attributes/StringAttributeData.h"
-#include "model/ObjectDB.h"
-#include "model/SimObject.h"
-#include "model/SimObjectAttr.h"
-#include "model/SimObjectType.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/SimObject.h"
+#include "model/objects/SimObjectAttr.h"
+#include "model/objects/SimObjectType.h"
 
 namespace simobjecttest {
 

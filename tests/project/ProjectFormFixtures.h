@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/CompressedBuffer.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectTypeNames.h"
-#include "model/Settings.h"
-#include "model/SettingsAttr.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTypeNames.h"
+#include "model/objects/Settings.h"
+#include "model/objects/SettingsAttr.h"
 #include "project/LockedCharacterExchange.h"
 #include "project/LockedXmlProjectData.h"
 #include "project/StringXmlProjectData.h"

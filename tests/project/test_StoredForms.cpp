@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/VersionText.h"
+#include "core/VersionText.h"
 #include "attributes/Attribute.h"
 #include "core/CompressedBuffer.h"
-#include "model/Issue.h"
-#include "model/IssueSet.h"
-#include "model/Project.h"
-#include "model/ProjectIssue.h"
+#include "model/issues/Issue.h"
+#include "model/issues/IssueSet.h"
+#include "project/Project.h"
+#include "model/issues/ProjectIssue.h"
 #include "project/ProjectTextLimit.h"
 #include "project/QXProjectData.h"
 #include "project/StoredProjectForm.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/Log.h"
-#include "app/VersionText.h"
+#include "core/VersionText.h"
 #include "core/GlobalIDText.h"
 #include "core/xml/Document.h"
 #include "core/xml/Element.h"
 #include "core/xml/Group.h"
-#include "model/IssueSet.h"
+#include "model/issues/IssueSet.h"
 #include "project/QXProjectData.h"
 #include "tests/project/ProjectFormFixtures.h"
 #include "tests/support/ExpectMessage.h"

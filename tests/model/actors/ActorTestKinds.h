@@ -12,8 +12,8 @@
 
 #include "app/Log.h"
 #include "attributes/GlobalIDSetAttributeData.h"
-#include "model/ObjectDB.h"
-#include "model/ObjectTable.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/ObjectTable.h"
 #include "model/actors/NetworkActor.h"
 #include "model/actors/NetworkActorAttr.h"
 #include "model/actors/WalkableActor.h"

@@ -5,7 +5,7 @@
 
 #include "core/Tri3d.h"
 #include "geometry/MeshGeometry.h"
-#include "model/SimObjectAttr.h"
+#include "model/objects/SimObjectAttr.h"
 #include "model/actors/FloorLookup.h"
 #include "tests/model/SceneTestKinds.h"
 

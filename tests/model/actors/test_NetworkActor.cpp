@@ -10,8 +10,8 @@
 #include <string>
 
 #include "attributes/Attribute.h"
-#include "model/ObjectDB.h"
-#include "model/Settings.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/Settings.h"
 #include "model/actors/NetworkActorAttr.h"
 #include "model/scene/SceneObjectAttr.h"
 #include "tests/model/SceneTestKinds.h"

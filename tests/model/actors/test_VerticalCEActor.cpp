@@ -10,7 +10,7 @@
 #include "app/Log.h"
 #include "attributes/Attribute.h"
 #include "core/Tri3d.h"
-#include "geometry/Body.h"
+#include "model/scene/Body.h"
 #include "geometry/MeshGeometry.h"
 #include "model/actors/CEActorAttr.h"
 #include "model/actors/RampActor.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "attributes/Attribute.h"
-#include "core/EngineEnums.h"
+#include "attributes/EngineEnums.h"
 #include "core/Exception.h"
 #include "geometry/MeshGeometry.h"
-#include "model/ObjectDB.h"
-#include "model/Settings.h"
+#include "model/objects/ObjectDB.h"
+#include "model/objects/Settings.h"
 #include "model/actors/WalkableActorAttr.h"
 #include "model/actors/WalkableSurface.h"
 #include "tests/model/actors/ActorTestKinds.h"

@@ -1,0 +1,17 @@
+#include "engine/sim/FixedKeyedRateSource.h"
+
+#include "core/Clock.h"
+
+std::unique_ptr<ObjectComponent> FixedKeyedRateSource::Clone() const
+{
+    return std::make_unique<FixedKeyedRateSource>();
+}
+
+int FixedKeyedRateSource::GetDueCount(const Clock& clock)
+{
+    const double frame = clock.GetFrameLength();
+    const double t = clock.GetCurrentFrame() * frame - GetStartTime();
+    if (!IsActiveAt(t))
+        return 0;
+    return AccumulateCount(IntegrateRate(t, t + frame));
+}

@@ -1,0 +1,7 @@
+#include "geometry/grids/SurfaceSource.h"
+
+namespace geometry {
+
+SurfaceSource::~SurfaceSource() = default;
+
+}  // namespace geometry

@@ -1,0 +1,3 @@
+#include "model/scene/TextureData.h"
+
+TextureData::~TextureData() = default;

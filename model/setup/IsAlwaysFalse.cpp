@@ -1,0 +1,6 @@
+#include "model/setup/IsAlwaysFalse.h"
+
+bool IsAlwaysFalse::IncludeObject(const SimObject* /*object*/) const
+{
+    return false;
+}

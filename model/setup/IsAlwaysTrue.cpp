@@ -1,0 +1,6 @@
+#include "model/setup/IsAlwaysTrue.h"
+
+bool IsAlwaysTrue::IncludeObject(const SimObject* /*object*/) const
+{
+    return true;
+}

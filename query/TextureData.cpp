@@ -1,3 +1,0 @@
-#include "query/TextureData.h"
-
-TextureData::~TextureData() = default;
