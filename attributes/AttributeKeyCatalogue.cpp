@@ -181,6 +181,8 @@ const std::vector<std::string_view>& AttributeKeyCatalogue::ModelKeys()
         // CEActorAttr
         "AttrCEActorPerimeters",
         "AttrCEActorBank",
+        "AttrCEActorDelayInDistribution",
+        "AttrCEActorDelayOutDistribution",
         "AttrCEActorMarshalEnabled",
         "AttrCEActorFloorAlpha",
         "AttrCEActorFloorOmega",

@@ -5,6 +5,7 @@
 
 #include "app/Log.h"
 #include "attributes/Attribute.h"
+#include "core/Distribution.h"
 #include "core/Exception.h"
 #include "core/MessageFormat.h"
 #include "model/scene/Body.h"
@@ -85,6 +86,8 @@ CEActor::CEActor(const qx::GlobalID& globalId, int index, std::string name)
     AddAttribute(std::make_unique<NetworkActorAttr::QueueCostFactor>());
     AddAttributeWithFlags(std::make_unique<CEActorAttr::Perimeters>(), 320);
     AddAttributeWithFlags(std::make_unique<CEActorAttr::Bank>(), 320);
+    AddAttribute(std::make_unique<CEActorAttr::DelayInDistribution>());
+    AddAttribute(std::make_unique<CEActorAttr::DelayOutDistribution>());
     AddAttribute(std::make_unique<CEActorAttr::MarshalEnabled>());
     AddAttributeWithFlags(std::make_unique<CEActorAttr::FloorAlpha>(), 54);
     AddAttributeWithFlags(std::make_unique<CEActorAttr::FloorOmega>(), 54);
@@ -744,14 +747,22 @@ bool CEActor::IsPriorityFlowActive() const
            GetAttributeData(CEActorAttr::PriorityEnabled::TypeId()).GetBool();
 }
 
+bool CEActor::HasDelay(int typeId) const
+{
+    if (!HasAttribute(typeId))
+        return false;
+    const std::shared_ptr<Distribution>& delay = GetAttributeData(typeId).GetDistribution();
+    return delay != nullptr && !delay->IsZero();
+}
+
 bool CEActor::HasDelayIn() const
 {
-    return false;
+    return HasDelay(CEActorAttr::DelayInDistribution::TypeId());
 }
 
 bool CEActor::HasDelayOut() const
 {
-    return false;
+    return HasDelay(CEActorAttr::DelayOutDistribution::TypeId());
 }
 
 float CEActor::GetFlowRateLimit(int end) const

@@ -161,8 +161,8 @@ public:
     void SetPriorityDirection(int direction);
     /// Two-way and PriorityEnabled.
     bool IsPriorityFlowActive() const;
-    /// Whether an entry / exit delay distribution is set and not zero. The
-    /// delays have no attribute in this build, so both answer false.
+    /// Whether an entry / exit delay distribution is set and not zero (a
+    /// constant within 1e-7 of 0 counts as zero).
     bool HasDelayIn() const;
     bool HasDelayOut() const;
     /// Agents per second entering at an end (0 ball, else box); -1 without a
@@ -195,6 +195,7 @@ protected:
 
 private:
     LineSeg3d ComputeGoalLine(bool ball, bool transposed) const;
+    bool HasDelay(int typeId) const;
     void StoreGoalVertexIndices(const std::vector<int>& indices);
     /// Logs the end-floor faults of a compile; false when there is one.
     bool CheckEndFloorsForCompile() const;

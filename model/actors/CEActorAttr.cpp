@@ -1,5 +1,7 @@
 #include "model/actors/CEActorAttr.h"
 
+#include "model/scene/ConstantDistribution.h"
+
 namespace CEActorAttr {
 
 const AttributeDeclarationStatics& Perimeters::Statics()
@@ -42,6 +44,34 @@ const std::shared_ptr<ObjectFilter>& Bank::Filter()
     // will pass route banks (kind 14, sub-kind 2).
     static const std::shared_ptr<ObjectFilter> S_filter;
     return S_filter;
+}
+
+const AttributeDeclarationStatics& DelayInDistribution::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrCEActorDelayInDistribution", "ctxCEObject", "Delay On Enter");
+    return S_statics;
+}
+
+const DistributionAttributeData& DelayInDistribution::Default()
+{
+    static const ConstantDistribution S_distribution(0.0);
+    static const DistributionAttributeData S_default(&S_distribution);
+    return S_default;
+}
+
+const AttributeDeclarationStatics& DelayOutDistribution::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrCEActorDelayOutDistribution", "ctxCEObject", "Delay On Exit");
+    return S_statics;
+}
+
+const DistributionAttributeData& DelayOutDistribution::Default()
+{
+    static const ConstantDistribution S_distribution(0.0);
+    static const DistributionAttributeData S_default(&S_distribution);
+    return S_default;
 }
 
 const AttributeDeclarationStatics& MarshalEnabled::Statics()

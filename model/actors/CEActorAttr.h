@@ -19,6 +19,7 @@
 #include "attributes/IntAttributeData.h"
 #include "attributes/IntVectorAttributeData.h"
 #include "attributes/enums/CEActorEnums.h"
+#include "model/scene/DistributionAttributeData.h"
 
 class ObjectFilter;
 
@@ -39,6 +40,24 @@ struct Bank : AttrWithObjectFilter<AttrWithDefault<AttributeImpl<Bank, GlobalIDA
     static const AttributeDeclarationStatics& Statics();
     static const GlobalIDAttributeData& Default();
     static const std::shared_ptr<ObjectFilter>& Filter();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrCEActorDelayInDistribution": seconds added to agents that step on;
+/// the constant 0 by default.
+struct DelayInDistribution : AttrWithDefault<AttributeImpl<DelayInDistribution, DistributionAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const AttributeDeclarationStatics& Statics();
+    static const DistributionAttributeData& Default();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrCEActorDelayOutDistribution": seconds added to agents that step off;
+/// the constant 0 by default.
+struct DelayOutDistribution : AttrWithDefault<AttributeImpl<DelayOutDistribution, DistributionAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const AttributeDeclarationStatics& Statics();
+    static const DistributionAttributeData& Default();
     static int TypeId() { return Statics().typeId; }
 };
 

@@ -102,7 +102,7 @@ const AttributeDeclarationStatics& LocalDirectionBias::Statics()
 
 const EnumAttributeData<qx::DirectionBias::Type>& LocalDirectionBias::Default()
 {
-    static const EnumAttributeData<qx::DirectionBias::Type> S_default(qx::DirectionBias::RightStrong);
+    static const EnumAttributeData<qx::DirectionBias::Type> S_default(qx::DirectionBias::DirectionBiasRightStrong);
     return S_default;
 }
 

@@ -19,6 +19,8 @@
 #include "model/actors/CEDrawFlagAttr.h"
 #include "model/actors/LinkActor.h"
 #include "model/actors/LinkAttr.h"
+#include "model/scene/ConstantDistribution.h"
+#include "model/scene/DistributionAttributeData.h"
 #include "model/scene/TwoWayGroupObject.h"
 #include "tests/model/SimObjectTestKinds.h"
 #include "tests/support/NumberedId.h"
@@ -315,4 +317,19 @@ TEST(CEActor, BodyWithoutAttributesKeepsNoGoalGeometry)
     EXPECT_EQ(link.GetBallGoalLine().start, Vec3d());
     EXPECT_EQ(link.GetBoxGoalLine().end, Vec3d());
     EXPECT_TRUE(link.GetGoalPointPositions().empty());
+}
+
+TEST(CEActor, DelaysCountOnlyWhenNotZero)
+{
+    LinkActor link;
+    EXPECT_FALSE(link.HasDelayIn());
+    const ConstantDistribution twoSeconds(2.0);
+    ASSERT_TRUE(link.FindAttributeForUpdate(CEActorAttr::DelayInDistribution::TypeId())
+                    ->SetData(DistributionAttributeData(&twoSeconds)));
+    EXPECT_TRUE(link.HasDelayIn());
+    EXPECT_FALSE(link.HasDelayOut());
+    const ConstantDistribution almostZero(5e-8);
+    link.FindAttributeForUpdate(CEActorAttr::DelayInDistribution::TypeId())
+        ->SetData(DistributionAttributeData(&almostZero));
+    EXPECT_FALSE(link.HasDelayIn());
 }

@@ -80,7 +80,7 @@ TEST_F(WalkableFixture, OverridesReadAttributesUntilCompiledThenTheCaches)
     Set<WalkableActorAttr::LocalMovementStandardEnabled>(true);
     Set<WalkableActorAttr::LocalMovementStandard>(static_cast<int>(qx::MovementStandard::PD7974));
     Set<WalkableActorAttr::LocalDirectionBiasEnabled>(true);
-    Set<WalkableActorAttr::LocalDirectionBias>(static_cast<int>(qx::DirectionBias::LeftWeak));
+    Set<WalkableActorAttr::LocalDirectionBias>(static_cast<int>(qx::DirectionBias::DirectionBiasLeftWeak));
     Set<WalkableActorAttr::LocalMaxSpeedEnabled>(true);
     Set<WalkableActorAttr::LocalMaxSpeedUp>(0.8);
     Set<WalkableActorAttr::LocalMaxSpeedDown>(1.2);
@@ -94,7 +94,7 @@ TEST_F(WalkableFixture, OverridesReadAttributesUntilCompiledThenTheCaches)
     // Edits during a run take effect at the next compilation.
     Set<WalkableActorAttr::LocalAgentRadius>(0.5);
     Set<WalkableActorAttr::LocalMovementStandardEnabled>(false);
-    Set<WalkableActorAttr::LocalDirectionBias>(static_cast<int>(qx::DirectionBias::RightWeak));
+    Set<WalkableActorAttr::LocalDirectionBias>(static_cast<int>(qx::DirectionBias::DirectionBiasRightWeak));
     Set<WalkableActorAttr::LocalMaxSpeedUp>(2.0);
     Set<WalkableActorAttr::IsVirtual>(true);
     EXPECT_FLOAT_EQ(walkable->GetLocalAgentBodyRadius(), 0.3f);
