@@ -2,6 +2,9 @@
 
 #include "model/actors/FloorActor.h"
 #include "model/actors/PortalActor.h"
+#include "model/actors/LinkActor.h"
+#include "model/actors/RampActor.h"
+#include "model/actors/StairActor.h"
 #include "model/events/CirculateEvent.h"
 #include "model/events/JourneyEvent.h"
 #include "model/objects/SimObjectType.h"
@@ -32,6 +35,9 @@ const std::vector<ObjectKind>& BuiltInObjectKinds()
         // Actors (kind 0).
         {SimObjectActor, qx::ActorEnums::FloorActor, []() -> SimObject* { return new FloorActor(); }, nullptr},
         {SimObjectActor, qx::ActorEnums::PortalActor, []() -> SimObject* { return new PortalActor(); }, nullptr},
+        {SimObjectActor, qx::ActorEnums::LinkActor, []() -> SimObject* { return new LinkActor(); }, nullptr},
+        {SimObjectActor, qx::ActorEnums::RampActor, []() -> SimObject* { return new RampActor(); }, nullptr},
+        {SimObjectActor, qx::ActorEnums::StairActor, []() -> SimObject* { return new StairActor(); }, nullptr},
         // Groups (kind 14).
         {SimObjectGroup, GroupKindCollection, []() -> SimObject* { return new Collection(); }, nullptr},
         // Set-up objects.
@@ -53,7 +59,7 @@ bool IsPlannedObjectKind(int typeId, int subTypeId)
     switch (typeId) {
         case SimObjectActor:
             switch (subTypeId) {
-                case 4: case 5: case 6: case 7: case 8: case 9:
+                case 7: case 8: case 9:
                 case 12: case 19: case 20: case 22: case 23: case 24: case 25: case 26:
                     return true;
                 default:

@@ -316,6 +316,11 @@ Attribute* Body::AddAttribute(Attribute* attribute, int flags)
     return AddAttribute(attribute);
 }
 
+bool Body::RemoveAttribute(int id)
+{
+    return attributes != nullptr && attributes->RemoveAttribute(id);
+}
+
 const Attribute* Body::FindAttribute(int id) const
 {
     return attributes == nullptr ? nullptr : attributes->FindAttribute(id);

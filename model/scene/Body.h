@@ -113,6 +113,11 @@ public:
     /// deleted.
     Attribute* AddAttribute(Attribute* attribute);
     Attribute* AddAttribute(Attribute* attribute, int flags);
+    /// Deletes the attribute of that id; false when absent. Not reported
+    /// through `ApplyChange`.
+    bool RemoveAttribute(int id);
+    /// Whether the body holds an attribute set (possibly empty).
+    bool HasAttributeSet() const { return attributes != nullptr; }
     const Attribute* FindAttribute(int id) const;
     bool HasAttribute(int id) const;
     const AttributeData& GetAttributeOrDefault(int id) const;
