@@ -1,5 +1,7 @@
 #include "model/actors/PortalActor.h"
 
+#include "model/actors/FloorLookup.h"
+
 #include <cmath>
 #include <vector>
 
@@ -81,27 +83,6 @@ const geometry::MeshGeometry* FloorMesh(const FloorActor& floor)
     return first != nullptr ? first->AsMeshGeometry() : nullptr;
 }
 
-// Whether the mesh holds up the point: straight down, and at four probes
-// `radius` around it (the first along `along`, each next turned by a quarter
-// about the vertical), each probed from `drop` above down by twice `drop`.
-bool Supports(const geometry::MeshGeometry& mesh, const Vec3d& point, const Vec3d& along, double radius,
-              double drop)
-{
-    double ignored = 0.0;
-    if (!DropOnto(mesh, point, drop, ignored))
-        return false;
-    Vec3d direction(along.x, 0.0, along.z);
-    const double length = std::sqrt(direction.x * direction.x + direction.z * direction.z);
-    direction = length > 0.0 ? Vec3d(direction.x / length, 0.0, direction.z / length) : Vec3d(1.0, 0.0, 0.0);
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        const Vec3d probe(point.x + radius * direction.x, point.y + drop, point.z + radius * direction.z);
-        if (!DropOnto(mesh, probe, 2.0 * drop, ignored))
-            return false;
-        direction = Vec3d(-direction.z, 0.0, direction.x);
-    }
-    return true;
-}
-
 // The enabled floor with a mesh that lies nearest below the point (within
 // `drop`) and holds it up at `radius` all round; the first of equal ones in
 // ascending index. Null when none does.
@@ -118,7 +99,7 @@ FloorActor* FindFloorUnder(const ObjectDB& db, const Vec3d& point, const Vec3d& 
             continue;
         if (best != nullptr && distance >= bestDistance)
             continue;
-        if (!Supports(*mesh, point, along, radius, drop))
+        if (!FitsFootprint(*actor, point, along, radius, drop))
             continue;
         best = actor;
         bestDistance = distance;
