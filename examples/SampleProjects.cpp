@@ -1,5 +1,6 @@
 #include "examples/SampleProjects.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,12 +8,15 @@
 #include "attributes/Attribute.h"
 #include "attributes/WeightedGlobalIDVector.h"
 #include "core/Exception.h"
+#include "core/Matrix4d.h"
 #include "core/Tri3d.h"
 #include "core/Vec3d.h"
 #include "geometry/MeshGeometry.h"
 #include "model/actors/FloorActor.h"
 #include "model/actors/NetworkActor.h"
 #include "model/actors/PortalActor.h"
+#include "model/actors/RampActor.h"
+#include "model/actors/StairActor.h"
 #include "model/events/EventAttr.h"
 #include "model/events/JourneyEvent.h"
 #include "model/objects/ObjectDB.h"
@@ -47,12 +51,13 @@ std::shared_ptr<FloorActor> AddFloor(Project& project, const std::string& name, 
     return floor;
 }
 
-// A portal across a corridor: a strip 0.5 m deep in x and 3.5 m wide in z,
-// just above the floor at height y, centred on (x, z).
-std::shared_ptr<PortalActor> AddPortal(Project& project, const std::string& name, double x, double z, double y)
+// A portal over [x0, x1] x [z0, z1], just above the floor at height y; its
+// goal line runs along the longer side.
+std::shared_ptr<PortalActor> AddPortal(Project& project, const std::string& name, double x0, double x1, double z0,
+                                       double z1, double y)
 {
     auto portal = Add<PortalActor>(project, name);
-    portal->ResetGeometry(Rectangle(x - 0.25, x + 0.25, z - 1.75, z + 1.75, y + 0.02));
+    portal->ResetGeometry(Rectangle(x0, x1, z0, z1, y + 0.02));
     portal->UpdateGoalPoints();
     return portal;
 }
@@ -88,8 +93,8 @@ void ConnectNetwork(Project& project)
 void BuildCorridor(Project& project)
 {
     AddFloor(project, "Corridor", 0.0, 20.0, 0.0, 4.0, 0.0);
-    auto west = AddPortal(project, "West", 1.0, 2.0, 0.0);
-    auto east = AddPortal(project, "East", 19.0, 2.0, 0.0);
+    auto west = AddPortal(project, "West", 0.75, 1.25, 0.25, 3.75, 0.0);
+    auto east = AddPortal(project, "East", 18.75, 19.25, 0.25, 3.75, 0.0);
     auto walker = Add<Profile>(project, "Walker");
     AddJourney(project, "WestToEast", *west, *east, *walker);
     ConnectNetwork(project);
@@ -97,8 +102,28 @@ void BuildCorridor(Project& project)
 
 void BuildTwoStorey(Project& project)
 {
-    (void)project;
-    throw zr::Exception("The two-storey sample needs stairs and ramps, which are not available in this build.");
+    // The stair in its standard shape (x = 4 here) has its goal lines at
+    // z = -2.55, 0.03 m up, and z = 2.55, 2.63 m up. The ramp's standard
+    // shape is level; tilted about its middle (x = -4) its goal lines lie at
+    // z = -3.07, 0.11 m up, and z = 2.93, 2.42 m up. Each floor reaches under
+    // both landings of its level and lies within the 0.25 m that a goal line
+    // may stand above its floor.
+    AddFloor(project, "Ground", -8.0, 8.0, -10.0, -2.3, 0.0);
+    AddFloor(project, "Upper", -8.0, 8.0, 2.3, 10.0, 2.4);
+    auto stair = Add<StairActor>(project, "Stair");
+    stair->Translate(Vec3d(4.0, 0.0, 0.0));
+    auto ramp = Add<RampActor>(project, "Ramp");
+    ramp->Translate(Vec3d(-4.0, 0.0, 0.0));
+    Matrix4d tilt;
+    tilt.SetRotation(-std::asin(2.0 / 7.0), Vec3d(1.0, 0.0, 0.0));
+    ramp->TransformAbout(Vec3d(-4.0, 0.02, 0.0), tilt);
+    ramp->Translate(Vec3d(0.0, 1.0, 0.0));
+
+    auto entrance = AddPortal(project, "Entrance", -1.75, 1.75, -9.5, -9.0, 0.0);
+    auto exit = AddPortal(project, "Exit", -1.75, 1.75, 9.0, 9.5, 2.4);
+    auto walker = Add<Profile>(project, "Walker");
+    AddJourney(project, "Upstairs", *entrance, *exit, *walker);
+    ConnectNetwork(project);
 }
 
 }  // namespace samples

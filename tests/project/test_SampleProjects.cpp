@@ -64,7 +64,7 @@ TEST_P(SampleProjects, OpensValidatesAndComesBackFromEveryForm)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SampleProjects, ::testing::Values("corridor.qxp"),
+INSTANTIATE_TEST_SUITE_P(Files, SampleProjects, ::testing::Values("corridor.qxp", "two_storey.qxp"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));
