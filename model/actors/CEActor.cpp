@@ -823,3 +823,18 @@ void CEActor::SetCompiledEnds(int ballEntryChannel, int boxEntryChannel, std::sh
     ballGate_ = std::move(ballGate);
     boxGate_ = std::move(boxGate);
 }
+
+void CEActor::AddPriorityAndDirectionAttributes()
+{
+    AddAttribute(std::make_unique<CEActorAttr::PriorityEnabled>());
+    AddAttribute(std::make_unique<CEActorAttr::PriorityPrimaryYieldToSecondary>());
+    AddAttribute(std::make_unique<CEActorAttr::PrioritySecondaryClearArea>());
+    AddAttribute(std::make_unique<CEActorAttr::PriorityCommitWhenWaiting>());
+    AddAttribute(std::make_unique<CEActorAttr::PriorityDirection>());
+    AddAttribute(std::make_unique<CEActorAttr::PriorityDistance>());
+    AddAttribute(std::make_unique<CEActorAttr::PriorityCost>());
+    AddAttribute(std::make_unique<CEActorAttr::PrioritySecondsUntilOpen>());
+    AddAttribute(std::make_unique<CEActorAttr::OpposingFlowCostFactor>());
+    AddAttribute(
+        std::make_unique<CEActorAttr::Direction>(EnumAttributeData<qx::CEDirection>(qx::CEDirection::Bidirectional)));
+}

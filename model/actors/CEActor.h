@@ -188,6 +188,9 @@ public:
     int GetBoxEntryChannelIndex() const { return boxEntryChannel_; }
 
 protected:
+    /// The priority-flow, opposing-flow and direction attributes that links
+    /// and sloped elements carry (bidirectional by default).
+    void AddPriorityAndDirectionAttributes();
     /// The first geometry of the body as a mesh, or null.
     const geometry::MeshGeometry* GetFirstMesh() const;
     /// The four stored goal vertex indices (any length as stored).

@@ -31,17 +31,7 @@ LinkActor::LinkActor(const qx::GlobalID& globalId, int index, std::string name)
     AddAttribute(std::make_unique<LinkAttr::GeometryType>());
     AddAttribute(std::make_unique<LinkAttr::Width>());
     AddAttribute(std::make_unique<LinkAttr::Length>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityEnabled>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityPrimaryYieldToSecondary>());
-    AddAttribute(std::make_unique<CEActorAttr::PrioritySecondaryClearArea>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityCommitWhenWaiting>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityDirection>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityDistance>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityCost>());
-    AddAttribute(std::make_unique<CEActorAttr::PrioritySecondsUntilOpen>());
-    AddAttribute(std::make_unique<CEActorAttr::OpposingFlowCostFactor>());
-    AddAttribute(
-        std::make_unique<CEActorAttr::Direction>(EnumAttributeData<qx::CEDirection>(qx::CEDirection::Bidirectional)));
+    AddPriorityAndDirectionAttributes();
 
     Body* body = GetBody();
     body->AddAttribute(new CEActorAttr::GoalLineTransposed(), 48);

@@ -50,17 +50,7 @@ void VerticalCEActor::AddSlopedElementAttributes()
     AddAttribute(std::make_unique<WalkableActorAttr::LocalMaxSpeedEnabled>());
     AddAttribute(std::make_unique<WalkableActorAttr::LocalMaxSpeedUp>());
     AddAttribute(std::make_unique<WalkableActorAttr::LocalMaxSpeedDown>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityEnabled>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityPrimaryYieldToSecondary>());
-    AddAttribute(std::make_unique<CEActorAttr::PrioritySecondaryClearArea>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityCommitWhenWaiting>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityDirection>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityDistance>());
-    AddAttribute(std::make_unique<CEActorAttr::PriorityCost>());
-    AddAttribute(std::make_unique<CEActorAttr::PrioritySecondsUntilOpen>());
-    AddAttribute(std::make_unique<CEActorAttr::OpposingFlowCostFactor>());
-    AddAttribute(
-        std::make_unique<CEActorAttr::Direction>(EnumAttributeData<qx::CEDirection>(qx::CEDirection::Bidirectional)));
+    AddPriorityAndDirectionAttributes();
 }
 
 void VerticalCEActor::InstallDefaultGeometry(geometry::MeshGeometry* mesh, const std::array<Vec3d, 4>& probes)

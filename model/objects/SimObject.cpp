@@ -1,5 +1,7 @@
 #include "model/objects/SimObject.h"
 
+#include <functional>
+
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -828,21 +830,20 @@ GlobalIDSetAttributeData ReadIdSet(const AttributeData& value)
 
 void SimObject::AddGlobalIDToSetAttribute(int typeId, const qx::GlobalID& id)
 {
-    GlobalIDSetAttributeData set = ReadIdSet(GetAttributeData(typeId));
-    if (!set.Insert(id))
-        return;
-    const bool wasInternal = IsInternalUpdate();
-    SetInternalUpdate(true);
-    if (Attribute* attribute = FindAttributeForUpdate(typeId))
-        attribute->SetData(set);
-    SetInternalUpdate(wasInternal);
+    ChangeIdSetAttribute(typeId, [&](GlobalIDSetAttributeData& set) { return set.Insert(id); });
 }
 
 void SimObject::RemoveGlobalIDFromSetAttribute(int typeId, const qx::GlobalID& id)
 {
+    ChangeIdSetAttribute(typeId, [&](GlobalIDSetAttributeData& set) { return set.Remove(id); });
+}
+
+void SimObject::ChangeIdSetAttribute(int typeId, const std::function<bool(GlobalIDSetAttributeData&)>& change)
+{
     GlobalIDSetAttributeData set = ReadIdSet(GetAttributeData(typeId));
-    if (!set.Remove(id))
+    if (!change(set))
         return;
+    // Bookkeeping of links between objects, not an edit by the user.
     const bool wasInternal = IsInternalUpdate();
     SetInternalUpdate(true);
     if (Attribute* attribute = FindAttributeForUpdate(typeId))

@@ -20,6 +20,7 @@
 // Threads: none of this locks; an object is changed by one thread at a time.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,7 @@
 class Attribute;
 class AttributeData;
 class Bookmark;
+class GlobalIDSetAttributeData;
 class GroupObject;
 class IssueSet;
 class ObjectDB;
@@ -309,6 +311,9 @@ protected:
     void SetCompiled(bool on);
 
 private:
+    /// Applies `change` to a copy of the identifier-set attribute and stores
+    /// it, as an internal update, when the change reports that it changed.
+    void ChangeIdSetAttribute(int typeId, const std::function<bool(GlobalIDSetAttributeData&)>& change);
     static constexpr std::uint8_t S_flagInitialized = 0x1;
     static constexpr std::uint8_t S_flagCompiled = 0x2;
     static constexpr std::uint8_t S_flagInternalUpdate = 0x4;

@@ -81,15 +81,13 @@ int32_t FrameDelayTrigger::DelaySeconds() const
 TimeRangeSet FrameDelayTrigger::GetGuaranteedFiringTimeRange(const TimeReferenceEventLookup* db,
                                                              const TimeRange& range) const
 {
-    const TimeRangeSet target = SingleTrigger::GetGuaranteedFiringTimeRange(db, range);
-    return AllRangesValid(target) ? Shifted(target, DelaySeconds()) : target;
+    return DelayedGuaranteedRange(db, range, DelaySeconds());
 }
 
 TimeRangeSet FrameDelayTrigger::GetPossibleFiringTimeRange(const TimeReferenceEventLookup* db,
                                                            const TimeRange& range) const
 {
-    const TimeRangeSet target = SingleTrigger::GetPossibleFiringTimeRange(db, range);
-    return AllRangesValid(target) ? Shifted(target, DelaySeconds()) : target;
+    return DelayedPossibleRange(db, range, DelaySeconds());
 }
 
 TimeRangeSet FrameDelayTrigger::GetTrackingTimeRange(const TimeReferenceEventLookup* db,

@@ -29,15 +29,13 @@ std::unique_ptr<Trigger> SecondsDelayBeforeTrigger::Clone() const
 TimeRangeSet SecondsDelayBeforeTrigger::GetGuaranteedFiringTimeRange(const TimeReferenceEventLookup* db,
                                                                      const TimeRange& range) const
 {
-    const TimeRangeSet target = SingleTrigger::GetGuaranteedFiringTimeRange(db, range);
-    return AllRangesValid(target) ? Shifted(target, GetDelaySeconds()) : target;
+    return DelayedGuaranteedRange(db, range, GetDelaySeconds());
 }
 
 TimeRangeSet SecondsDelayBeforeTrigger::GetPossibleFiringTimeRange(const TimeReferenceEventLookup* db,
                                                                    const TimeRange& range) const
 {
-    const TimeRangeSet target = SingleTrigger::GetPossibleFiringTimeRange(db, range);
-    return AllRangesValid(target) ? Shifted(target, GetDelaySeconds()) : target;
+    return DelayedPossibleRange(db, range, GetDelaySeconds());
 }
 
 void SecondsDelayBeforeTrigger::Update(const Clock& clock)

@@ -4,6 +4,7 @@
 #include "core/xml/Node.h"
 #include "model/triggers/NeverTrigger.h"
 #include "model/triggers/ReadTrigger.h"
+#include "model/triggers/TriggerPlanning.h"
 
 namespace {
 
@@ -186,4 +187,18 @@ void SingleTrigger::SetTargetTrigger(const std::shared_ptr<Trigger>& target)
 void SingleTrigger::RenameTarget()
 {
     target_->SetName(GetName() + label_);
+}
+
+TimeRangeSet SingleTrigger::DelayedGuaranteedRange(const TimeReferenceEventLookup* db, const TimeRange& range,
+                                                   int seconds) const
+{
+    const TimeRangeSet target = SingleTrigger::GetGuaranteedFiringTimeRange(db, range);
+    return AllRangesValid(target) ? Shifted(target, seconds) : target;
+}
+
+TimeRangeSet SingleTrigger::DelayedPossibleRange(const TimeReferenceEventLookup* db, const TimeRange& range,
+                                                 int seconds) const
+{
+    const TimeRangeSet target = SingleTrigger::GetPossibleFiringTimeRange(db, range);
+    return AllRangesValid(target) ? Shifted(target, seconds) : target;
 }

@@ -67,6 +67,12 @@ protected:
     SingleTrigger(const Trigger& target, const std::string& label);
     SingleTrigger(const SingleTrigger& other);
 
+    /// The target's guaranteed or possible firing seconds moved later by
+    /// `seconds`; a set holding an unusable range is passed on as it is.
+    TimeRangeSet DelayedGuaranteedRange(const TimeReferenceEventLookup* db, const TimeRange& range,
+                                        int seconds) const;
+    TimeRangeSet DelayedPossibleRange(const TimeReferenceEventLookup* db, const TimeRange& range, int seconds) const;
+
     /// The common frame step: false when already up to date for `clock`;
     /// otherwise synchronises the own clock, updates the target and returns
     /// true, after which the kind evaluates its rule.
