@@ -251,6 +251,15 @@ const std::vector<std::string_view>& AttributeKeyCatalogue::AnalysisKeys()
         "AttrQueryMapHistogramColorFunction",
         "AttrQueryMapHistogramBinStyle",
         "AttrQueryMapHistogramUnits",
+        // NetworkMemberAttr actions
+        "AttrNetworkMemberActionEnter",
+        "AttrNetworkMemberActionExit",
+        // CEActorAttr actions and wait style
+        "AttrCEActorGateWaitStyle",
+        "AttrCEActorActionAlphaEnter",
+        "AttrCEActorActionAlphaExit",
+        "AttrCEActorActionOmegaEnter",
+        "AttrCEActorActionOmegaExit",
     };
     return S_keys;
 }

@@ -99,6 +99,11 @@ CEActor::CEActor(const qx::GlobalID& globalId, int index, std::string name)
     AddAttribute(std::make_unique<CEActorAttr::GateDefaultState>());
     AddAttribute(std::make_unique<CEActorAttr::GateCost>());
     AddAttribute(std::make_unique<CEActorAttr::GateIgnoreOthersWhenWaiting>());
+    AddAttribute(std::make_unique<CEActorAttr::GateWaitStyle>());
+    AddAttributeWithFlags(std::make_unique<CEActorAttr::ActionAlphaEnter>(), 64);
+    AddAttributeWithFlags(std::make_unique<CEActorAttr::ActionAlphaExit>(), 64);
+    AddAttributeWithFlags(std::make_unique<CEActorAttr::ActionOmegaEnter>(), 64);
+    AddAttributeWithFlags(std::make_unique<CEActorAttr::ActionOmegaExit>(), 64);
     AddAttribute(std::make_unique<CEActorAttr::ControlFlowEnabled>());
     AddAttribute(std::make_unique<CEActorAttr::ControlFlowType>());
     AddAttribute(std::make_unique<CEActorAttr::ControlFlowRate>());
@@ -248,8 +253,19 @@ bool CEActor::IsAttributeInUse(const Attribute& attribute) const
     const int id = attribute.GetTypeId();
     auto flag = [this](int typeId) { return GetAttributeData(typeId).GetBool(); };
     if (id == CEActorAttr::GateDefaultState::TypeId() || id == CEActorAttr::GateCost::TypeId() ||
-        id == CEActorAttr::GateIgnoreOthersWhenWaiting::TypeId())
+        id == CEActorAttr::GateWaitStyle::TypeId() || id == CEActorAttr::GateIgnoreOthersWhenWaiting::TypeId())
         return flag(CEActorAttr::GateEnabled::TypeId());
+    // An entry or exit action is in use only at an end that agents step on
+    // or off in the element's direction (no direction: both ends).
+    const bool towardsBox = id == CEActorAttr::ActionAlphaEnter::TypeId() || id == CEActorAttr::ActionOmegaExit::TypeId();
+    const bool towardsBall = id == CEActorAttr::ActionOmegaEnter::TypeId() || id == CEActorAttr::ActionAlphaExit::TypeId();
+    if (towardsBox || towardsBall) {
+        const Attribute* direction = FindAttribute(CEActorAttr::Direction::TypeId());
+        if (direction == nullptr)
+            return true;
+        const int value = direction->GetData().GetInt();
+        return value == 2 || value == (towardsBox ? 0 : 1);
+    }
     if (id == CEActorAttr::ControlFlowType::TypeId() || id == CEActorAttr::ControlFlowRate::TypeId() ||
         id == CEActorAttr::ControlFlowRatePerMeter::TypeId())
         return flag(CEActorAttr::ControlFlowEnabled::TypeId());

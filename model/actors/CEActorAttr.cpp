@@ -202,6 +202,71 @@ const DoubleAttributeData& GateCost::Default()
     return S_default;
 }
 
+const AttributeDeclarationStatics& GateWaitStyle::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrCEActorGateWaitStyle", "ctxCEObject", "Gate Wait Style");
+    return S_statics;
+}
+
+const StoredXmlAttributeData& GateWaitStyle::Default()
+{
+    static const StoredXmlAttributeData S_default("DataTypeWaitStyle", "Wait Style");
+    return S_default;
+}
+
+const AttributeDeclarationStatics& ActionAlphaEnter::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrCEActorActionAlphaEnter", "ctxCEObject", "Ball Entry Action");
+    return S_statics;
+}
+
+const AgentActionAttributeData& ActionAlphaEnter::Default()
+{
+    static const AgentActionAttributeData S_default;
+    return S_default;
+}
+
+const AttributeDeclarationStatics& ActionAlphaExit::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrCEActorActionAlphaExit", "ctxCEObject", "Ball Exit Action");
+    return S_statics;
+}
+
+const AgentActionAttributeData& ActionAlphaExit::Default()
+{
+    static const AgentActionAttributeData S_default;
+    return S_default;
+}
+
+const AttributeDeclarationStatics& ActionOmegaEnter::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrCEActorActionOmegaEnter", "ctxCEObject", "Box Entry Action");
+    return S_statics;
+}
+
+const AgentActionAttributeData& ActionOmegaEnter::Default()
+{
+    static const AgentActionAttributeData S_default;
+    return S_default;
+}
+
+const AttributeDeclarationStatics& ActionOmegaExit::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrCEActorActionOmegaExit", "ctxCEObject", "Box Exit Action");
+    return S_statics;
+}
+
+const AgentActionAttributeData& ActionOmegaExit::Default()
+{
+    static const AgentActionAttributeData S_default;
+    return S_default;
+}
+
 const AttributeDeclarationStatics& GateIgnoreOthersWhenWaiting::Statics()
 {
     static const AttributeDeclarationStatics S_statics =

@@ -7,7 +7,9 @@
 
 #include <memory>
 
+#include "attributes/AgentActionAttributeData.h"
 #include "attributes/AttrWithDefault.h"
+#include "attributes/StoredXmlAttributeData.h"
 #include "attributes/AttrWithObjectFilter.h"
 #include "attributes/AttributeImpl.h"
 #include "attributes/BoolAttributeData.h"
@@ -138,6 +140,51 @@ struct GateCost : AttrWithDefault<AttributeImpl<GateCost, DoubleAttributeData>> 
     using AttrWithDefault::AttrWithDefault;
     static const AttributeDeclarationStatics& Statics();
     static const DoubleAttributeData& Default();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrCEActorGateWaitStyle": how agents wait at a closed gate (kept as
+/// stored until wait styles exist; the focus wait style by default).
+struct GateWaitStyle : AttrWithDefault<AttributeImpl<GateWaitStyle, StoredXmlAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const AttributeDeclarationStatics& Statics();
+    static const StoredXmlAttributeData& Default();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrCEActorActionAlphaEnter": the action for agents that step on at the ball goal line; the do-nothing
+/// action by default (kept as stored until agent actions exist).
+struct ActionAlphaEnter : AttrWithDefault<AttributeImpl<ActionAlphaEnter, AgentActionAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const AttributeDeclarationStatics& Statics();
+    static const AgentActionAttributeData& Default();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrCEActorActionAlphaExit": the action for agents that step off at the ball goal line; the do-nothing
+/// action by default (kept as stored until agent actions exist).
+struct ActionAlphaExit : AttrWithDefault<AttributeImpl<ActionAlphaExit, AgentActionAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const AttributeDeclarationStatics& Statics();
+    static const AgentActionAttributeData& Default();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrCEActorActionOmegaEnter": the action for agents that step on at the box goal line; the do-nothing
+/// action by default (kept as stored until agent actions exist).
+struct ActionOmegaEnter : AttrWithDefault<AttributeImpl<ActionOmegaEnter, AgentActionAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const AttributeDeclarationStatics& Statics();
+    static const AgentActionAttributeData& Default();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrCEActorActionOmegaExit": the action for agents that step off at the box goal line; the do-nothing
+/// action by default (kept as stored until agent actions exist).
+struct ActionOmegaExit : AttrWithDefault<AttributeImpl<ActionOmegaExit, AgentActionAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const AttributeDeclarationStatics& Statics();
+    static const AgentActionAttributeData& Default();
     static int TypeId() { return Statics().typeId; }
 };
 

@@ -55,6 +55,9 @@ FloorActor::FloorActor(const qx::GlobalID& globalId, int index, std::string name
     AddAttributeWithFlags(std::make_unique<FloorAttr::ConnectedIn>(), kConnectionSetFlags);
     AddAttributeWithFlags(std::make_unique<FloorAttr::ConnectedOut>(), kConnectionSetFlags);
     AddAttribute(std::make_unique<SurfaceAttr::MapResolution>());
+    // Kept as stored until agent actions can run them.
+    AddAttributeWithFlags(std::make_unique<NetworkMemberAttr::ActionEnter>(), kEmptyValid);
+    AddAttributeWithFlags(std::make_unique<NetworkMemberAttr::ActionExit>(), kEmptyValid);
     // Outside a database this sends nothing; the body takes its own reference.
     GetBody()->SetGeometryAtIndex(0, GetDefaultMesh(), false);
     SetWalkableSurface(new WalkableSurface());

@@ -82,4 +82,30 @@ const IntAttributeData& ChangeCount::Default()
     return S_default;
 }
 
+const AttributeDeclarationStatics& ActionEnter::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrNetworkMemberActionEnter", "ctxAttributeGeneral", "Entry Action");
+    return S_statics;
+}
+
+const AgentActionAttributeData& ActionEnter::Default()
+{
+    static const AgentActionAttributeData S_default;
+    return S_default;
+}
+
+const AttributeDeclarationStatics& ActionExit::Statics()
+{
+    static const AttributeDeclarationStatics S_statics =
+        AttributeDeclarationStatics::Declare("AttrNetworkMemberActionExit", "ctxAttributeGeneral", "Exit Action");
+    return S_statics;
+}
+
+const AgentActionAttributeData& ActionExit::Default()
+{
+    static const AgentActionAttributeData S_default;
+    return S_default;
+}
+
 }  // namespace NetworkMemberAttr

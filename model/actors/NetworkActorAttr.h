@@ -6,6 +6,7 @@
 // as 1 and as empty sets). The entry and exit actions of network members
 // arrive with the agent-action value kind.
 
+#include "attributes/AgentActionAttributeData.h"
 #include "attributes/AttrWithDefault.h"
 #include "attributes/AttributeImpl.h"
 #include "attributes/DoubleAttributeData.h"
@@ -63,6 +64,24 @@ struct ChangeCount : AttrWithDefault<AttributeImpl<ChangeCount, IntAttributeData
     using AttrWithDefault::AttrWithDefault;
     static const AttributeDeclarationStatics& Statics();
     static const IntAttributeData& Default();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrNetworkMemberActionEnter": the action queued on each agent that
+/// enters the actor; the do-nothing action by default.
+struct ActionEnter : AttrWithDefault<AttributeImpl<ActionEnter, AgentActionAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const AttributeDeclarationStatics& Statics();
+    static const AgentActionAttributeData& Default();
+    static int TypeId() { return Statics().typeId; }
+};
+
+/// "AttrNetworkMemberActionExit": the action queued on each agent that
+/// leaves the actor; the do-nothing action by default.
+struct ActionExit : AttrWithDefault<AttributeImpl<ActionExit, AgentActionAttributeData>> {
+    using AttrWithDefault::AttrWithDefault;
+    static const AttributeDeclarationStatics& Statics();
+    static const AgentActionAttributeData& Default();
     static int TypeId() { return Statics().typeId; }
 };
 

@@ -171,7 +171,7 @@ TEST(CEActor, SwitchesDecideWhichAttributesAreInUse)
     LinkActor link;
     auto inUse = [&link](int typeId) { return link.IsAttributeIdInUse(typeId); };
     const int gate[] = {CEActorAttr::GateDefaultState::TypeId(), CEActorAttr::GateCost::TypeId(),
-                        CEActorAttr::GateIgnoreOthersWhenWaiting::TypeId()};
+                        CEActorAttr::GateIgnoreOthersWhenWaiting::TypeId(), CEActorAttr::GateWaitStyle::TypeId()};
     const int flow[] = {CEActorAttr::ControlFlowType::TypeId(), CEActorAttr::ControlFlowRate::TypeId(),
                         CEActorAttr::ControlFlowRatePerMeter::TypeId()};
     const int priority[] = {CEActorAttr::PriorityDirection::TypeId(), CEActorAttr::PriorityCost::TypeId(),
@@ -196,6 +196,29 @@ TEST(CEActor, SwitchesDecideWhichAttributesAreInUse)
         EXPECT_TRUE(inUse(id));
     for (int id : priority)
         EXPECT_TRUE(inUse(id));
+}
+
+TEST(CEActor, EndActionsAreInUseAtTheEndsAgentsStepOnOrOff)
+{
+    LinkActor link;
+    auto inUse = [&link](int typeId) { return link.IsAttributeIdInUse(typeId); };
+    const struct {
+        qx::CEDirection direction;
+        bool alphaEnter, alphaExit, omegaEnter, omegaExit;
+    } cases[] = {
+        {qx::CEDirection::Bidirectional, true, true, true, true},
+        {qx::CEDirection::AlphaToOmega, true, false, false, true},
+        {qx::CEDirection::OmegaToAlpha, false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.direction));
+        link.FindAttributeForUpdate(CEActorAttr::Direction::TypeId())->SetData(EnumAttributeData<qx::CEDirection>(c.direction));
+        EXPECT_EQ(inUse(CEActorAttr::ActionAlphaEnter::TypeId()), c.alphaEnter);
+        EXPECT_EQ(inUse(CEActorAttr::ActionAlphaExit::TypeId()), c.alphaExit);
+        EXPECT_EQ(inUse(CEActorAttr::ActionOmegaEnter::TypeId()), c.omegaEnter);
+        EXPECT_EQ(inUse(CEActorAttr::ActionOmegaExit::TypeId()), c.omegaExit);
+    }
+    EXPECT_TRUE(link.GetAttributeData(CEActorAttr::ActionAlphaEnter::TypeId()).IsEmpty());
 }
 
 TEST(CEActor, PriorityFlowNeedsTwoWayTravel)

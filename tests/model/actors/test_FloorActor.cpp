@@ -128,7 +128,7 @@ TEST(FloorActor, AttributesWithTheirStoredKeysFlagsAndDefaults)
         "AttrWalkableActorLocalDirectionBias", "AttrWalkableActorLocalDirectionBiasEnabled",
         "AttrWalkableActorLocalMaxSpeedEnabled", "AttrWalkableActorLocalMaxSpeedFlat",
         "AttrNetworkZonesAsPrimaryMember", "AttrFloorConnectedIn", "AttrFloorConnectedOut",
-        "AttrSurfaceMapResolution"};
+        "AttrSurfaceMapResolution", "AttrNetworkMemberActionEnter", "AttrNetworkMemberActionExit"};
     // The set keeps no order of its own.
     std::sort(keys.begin(), keys.end());
     std::sort(expected.begin(), expected.end());
@@ -140,6 +140,9 @@ TEST(FloorActor, AttributesWithTheirStoredKeysFlagsAndDefaults)
     EXPECT_EQ(floor.GetAttributeData(WalkableActorAttr::LocalDirectionBias::TypeId()).GetString(),
               "DirectionBiasRightStrong");
     EXPECT_EQ(floor.GetAttributeData(SurfaceAttr::MapResolution::TypeId()).GetString(), "SurfaceMapResolution10cm");
+    // Entry and exit actions: the do-nothing action, which counts as set.
+    EXPECT_TRUE(floor.GetAttributeData(NetworkMemberAttr::ActionEnter::TypeId()).IsEmpty());
+    EXPECT_EQ(floor.FindAttribute(NetworkMemberAttr::ActionExit::TypeId())->GetFlags(), 64u);
 }
 
 TEST(FloorActor, FactoryMakesFloorsByKindAndByTypeNames)
