@@ -3,8 +3,15 @@
 // UTF-8 helpers: conversion to UTF-16 units, counting characters, and the
 // byte-order mark written at the head of CSV exports.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+/// Reads the UTF-8 sequence at `at` into `codePoint`: its length in bytes,
+/// or 0 when the bytes there are no well-formed sequence (a stray
+/// continuation byte, a cut sequence, overlong forms, surrogates and values
+/// beyond U+10FFFF).
+std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& codePoint);
 
 /// The UTF-16 units of a UTF-8 text. A byte sequence that is no UTF-8 gives
 /// one U+FFFD per offending byte, so nothing is silently dropped.
