@@ -209,7 +209,7 @@ std::string FormatSecondsAsTimeOfDayText(double x)
 {
     int h = 0, m = 0, s = 0;
     SecondsToHoursMinutesSeconds(x, h, m, s);
-    return FormatClockText(h % 24, m, s);
+    return FormatTimeOfDayText(h, m, s);
 }
 
 bool ParseClockText(const std::string& text, int& hours, int& minutes, int& seconds)

@@ -67,26 +67,22 @@ const ElevatorStopRequest& ElevatorStopRequestQueue::Back() const
 
 int ElevatorStopRequestQueue::GetNextStopId(const ElevatorStop& stop) const
 {
-    if (requests_.size() < 2)
-        return -1;
-    const auto found = requests_.find(KeyOf(stop));
-    if (found == requests_.end())
-        return -1;
-    if (forward) {
-        const auto next = std::next(found);
-        return next == requests_.end() ? -1 : next->second.stop.id;
-    }
-    return found == requests_.begin() ? -1 : std::prev(found)->second.stop.id;
+    return NeighbourStopId(stop, forward);
 }
 
 int ElevatorStopRequestQueue::GetPreviousStopId(const ElevatorStop& stop) const
+{
+    return NeighbourStopId(stop, !forward);
+}
+
+int ElevatorStopRequestQueue::NeighbourStopId(const ElevatorStop& stop, bool higher) const
 {
     if (requests_.size() < 2)
         return -1;
     const auto found = requests_.find(KeyOf(stop));
     if (found == requests_.end())
         return -1;
-    if (!forward) {
+    if (higher) {
         const auto next = std::next(found);
         return next == requests_.end() ? -1 : next->second.stop.id;
     }

@@ -58,6 +58,8 @@ private:
     // Height first, then the stop's order number; id and name play no part.
     using Key = std::pair<double, int>;
     static Key KeyOf(const ElevatorStop& stop) { return {stop.height, stop.order}; }
+    /// The stop id of the request above (higher key) or below the stop's.
+    int NeighbourStopId(const ElevatorStop& stop, bool higher) const;
 
     std::map<Key, ElevatorStopRequest> requests_;
 };

@@ -2,7 +2,6 @@
 
 #include "core/Clock.h"
 #include "core/Distribution.h"
-#include "core/Exception.h"
 #include "core/RandomGenerator.h"
 #include "model/scene/UniformDistribution.h"
 
@@ -70,11 +69,9 @@ void DistributionIntervalSource::Start(const Clock& clock)
         frames_[startFrame] = agents;
         return;
     }
-    RandomGenerator* random = GetRandomGenerator().get();
-    if (random == nullptr)
-        throw zr::Exception("The population source \"" + GetName() + "\" has no random generator.");
+    RandomGenerator& random = RequireRandomGenerator();
     for (int i = 0; i < agents; ++i) {
-        const double offset = distribution_->Sample(*random);
+        const double offset = distribution_->Sample(random);
         ++frames_[static_cast<std::int32_t>(offset / frame + startFrame)];
     }
 }

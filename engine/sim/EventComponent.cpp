@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Exception.h"
 #include "core/RandomGenerator.h"
 
 EventComponent::EventComponent(std::string name) : name_(std::move(name)) {}
@@ -61,4 +62,11 @@ void EventComponent::ApplyDefaultsTo(EventComponent* child) const
         child->SetSourceText(sourceText_);
     if (!child->GetRandomGenerator())
         child->SetRandomGenerator(random_);
+}
+
+RandomGenerator& EventComponent::RequireRandomGenerator() const
+{
+    if (!random_)
+        throw zr::Exception("The component \"" + name_ + "\" has no random generator.");
+    return *random_;
 }

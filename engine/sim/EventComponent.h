@@ -38,6 +38,9 @@ public:
     std::int32_t GetCreatorIndex() const { return creatorIndex_; }
     const std::string& GetSourceText() const { return sourceText_; }
     const std::shared_ptr<RandomGenerator>& GetRandomGenerator() const { return random_; }
+    /// The generator, for a component that must draw; throws when the owner
+    /// gave none.
+    RandomGenerator& RequireRandomGenerator() const;
 
 private:
     std::shared_ptr<RandomGenerator> random_;

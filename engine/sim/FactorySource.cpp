@@ -56,6 +56,11 @@ void FactorySource::Start(const Clock& clock)
     startTime_ = clock.GetCurrentFrame() * clock.GetFrameLength();
 }
 
+double FactorySource::ElapsedSeconds(const Clock& clock) const
+{
+    return clock.GetCurrentFrame() * clock.GetFrameLength() - startTime_;
+}
+
 int FactorySource::GetRangeStartFrame() const
 {
     switch (timeRange_.GetType()) {

@@ -50,6 +50,8 @@ public:
     double eventMultiplier = 1.0;
 
 protected:
+    /// Seconds since the start at the clock's current frame.
+    double ElapsedSeconds(const Clock& clock) const;
     void AddCreated(std::int32_t count) { createdCount_ += count; }
     void SetCreated(std::int32_t count) { createdCount_ = count; }
 

@@ -10,7 +10,7 @@ std::unique_ptr<ObjectComponent> FixedKeyedRateSource::Clone() const
 int FixedKeyedRateSource::GetDueCount(const Clock& clock)
 {
     const double frame = clock.GetFrameLength();
-    const double t = clock.GetCurrentFrame() * frame - GetStartTime();
+    const double t = ElapsedSeconds(clock);
     if (!IsActiveAt(t))
         return 0;
     return AccumulateCount(IntegrateRate(t, t + frame));

@@ -1,7 +1,6 @@
 #include "engine/sim/RandomKeyedRateSource.h"
 
 #include "core/Clock.h"
-#include "core/Exception.h"
 #include "core/RandomGenerator.h"
 
 std::unique_ptr<ObjectComponent> RandomKeyedRateSource::Clone() const
@@ -43,7 +42,7 @@ void RandomKeyedRateSource::DeleteComponents()
 int RandomKeyedRateSource::GetDueCount(const Clock& clock)
 {
     const double frame = clock.GetFrameLength();
-    const double t = clock.GetCurrentFrame() * frame - GetStartTime();
+    const double t = ElapsedSeconds(clock);
     if (!IsActiveAt(t))
         return 0;
     const auto relativeFrame = static_cast<std::int32_t>(clock.GetCurrentFrame() - GetStartTime() / frame);
@@ -61,7 +60,7 @@ int RandomKeyedRateSource::GetDueCount(const Clock& clock)
 void RandomKeyedRateSource::DrawStep(const Clock& clock)
 {
     const double frame = clock.GetFrameLength();
-    const double t = clock.GetCurrentFrame() * frame - GetStartTime();
+    const double t = ElapsedSeconds(clock);
     if (stepEnd_ >= t && !redrawNeeded_)
         return;  // the current step is still running
 
@@ -82,18 +81,16 @@ void RandomKeyedRateSource::DrawStep(const Clock& clock)
     const double due = GetPopulationScale() * IntegrateRate(t, t + width) + (GetExpectedTotal() - GetCreatedCount());
     SetExpectedTotal(due + GetCreatedCount());
 
-    RandomGenerator* random = GetRandomGenerator().get();
-    if (random == nullptr)
-        throw zr::Exception("The population source \"" + GetName() + "\" has no random generator.");
+    RandomGenerator& random = RequireRandomGenerator();
     const auto dueSingle = static_cast<float>(due);
     auto count = static_cast<std::int32_t>(dueSingle);
     const float fraction = dueSingle - static_cast<float>(count);
-    if (fraction > 0.0f && random->NextUniform() <= fraction)
+    if (fraction > 0.0f && random.NextUniform() <= fraction)
         ++count;
 
     pending_.clear();
     for (std::int32_t i = 0; i < count; ++i) {
-        const double u = random->NextUniform();
+        const double u = random.NextUniform();
         const auto at = static_cast<std::int32_t>(u * (frames - 1 + 0.999999999)) + firstFrame;
         ++pending_[at];
     }

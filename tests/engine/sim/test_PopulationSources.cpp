@@ -17,6 +17,7 @@
 #include "model/objects/Settings.h"
 #include "model/objects/SettingsAttr.h"
 #include "model/scene/UniformDistribution.h"
+#include "tests/support/ExpectMessage.h"
 
 namespace {
 
@@ -186,6 +187,16 @@ TEST_F(Sources, DistributionIntervalPlansTheRunAtStart)
     ASSERT_TRUE(copy.CopyFrom(spread));
     EXPECT_EQ(copy.count, 50);
     EXPECT_TRUE(copy.GetFrameTable().empty());
+}
+
+TEST_F(Sources, RandomSourceWithoutAGeneratorSaysSo)
+{
+    UniformSingleShotSource source(1.0, 3);
+    source.SetName("Arrivals");
+    ASSERT_TRUE(source.Init(db, &settings));
+    source.Start(clock);
+    EXPECT_TRUE(qxtest::ThrowsWithMessage([&] { source.GetDueCount(clock); },
+                                          "The component \"Arrivals\" has no random generator."));
 }
 
 }  // namespace
