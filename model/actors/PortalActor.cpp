@@ -3,6 +3,7 @@
 #include "model/actors/FloorLookup.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/Log.h"
@@ -13,6 +14,7 @@
 #include "core/TextConversion.h"
 #include "core/Tri3d.h"
 #include "model/scene/Body.h"
+#include "geometry/GoalLineGeometry.h"
 #include "geometry/LineSeg3d.h"
 #include "geometry/MeshGeometry.h"
 #include "model/issues/IssueSet.h"
@@ -37,43 +39,16 @@ std::vector<double> ReadGoalPositions(const Body* body)
     return body->GetAttributeOrDefault(PortalAttr::GoalPointPositions::TypeId()).GetVectorDoubleCopy();
 }
 
-// The height at which the triangle lies under (x, z), when its projection
-// onto the horizontal plane holds that point (edges included).
-bool HeightUnder(const Tri3d& triangle, double x, double z, double& height)
-{
-    const Vec3d& a = triangle.first;
-    const Vec3d& b = triangle.second;
-    const Vec3d& c = triangle.third;
-    const double det = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
-    if (std::abs(det) < 1e-14)
-        return false;  // a vertical or degenerate face holds up nothing
-    const double u = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / det;
-    const double v = ((b.x - a.x) * (z - a.z) - (x - a.x) * (b.z - a.z)) / det;
-    constexpr double kEdge = -1e-9;
-    if (u < kEdge || v < kEdge || u + v > 1.0 - kEdge)
-        return false;
-    height = a.y + u * (b.y - a.y) + v * (c.y - a.y);
-    return true;
-}
-
 // The distance from `point` straight down to the mesh, when the mesh lies
 // within `drop` below it.
 bool DropOnto(const geometry::MeshGeometry& mesh, const Vec3d& point, double drop, double& distance)
 {
-    bool hit = false;
-    for (int face = 0; face < mesh.GetFaceCount(); ++face) {
-        double height = 0.0;
-        if (!HeightUnder(mesh.GetFace(face), point.x, point.z, height))
-            continue;
-        const double below = point.y - height;
-        if (below < 0.0 || below > drop)
-            continue;
-        if (!hit || below < distance) {
-            distance = below;
-            hit = true;
-        }
-    }
-    return hit;
+    const std::optional<double> hit =
+        geometry::goal::NearestSegmentHit(mesh, point, Vec3d(point.x, point.y - drop, point.z));
+    if (!hit)
+        return false;
+    distance = *hit * drop;
+    return true;
 }
 
 const geometry::MeshGeometry* FloorMesh(const FloorActor& floor)
